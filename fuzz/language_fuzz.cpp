@@ -8,7 +8,7 @@
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "platform/message_box.h"
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 
 using namespace zembrol;
 

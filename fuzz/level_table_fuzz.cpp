@@ -7,8 +7,8 @@
 
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
-#include "platform/files.h"
-#include "platform/text_encoding.h"
+#include "platform/core/files.h"
+#include "platform/core/text_encoding.h"
 #include "stats/record_book.h"
 
 using namespace zembrol;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/profile.h"
-#include "platform/text_encoding.h"
+#include "platform/core/profile.h"
+#include "platform/core/text_encoding.h"
 
 using namespace zembrol;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 #include "stats/record_table.h"
 
 using namespace zembrol;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 #include "stats/stat_rec.h"
 
 using namespace zembrol;

@@ -21,7 +21,8 @@ trap 'rm -rf "$work"' EXIT
 run_one() {
   local type="$1" speed="$2" seed="$3" root="$work/r-$1-$2-$3"
   mkdir -p "$root"
-  cp -r "$build/data" "$build/lang.txt" "$root/"
+  cp -r "$build/data" "$root/"
+  echo russian.ini > "$root/lang.txt"
   local cmd=("$exe" --root "$root" --headless --seed "$seed" --demo --games "$per_run"
              --set "gt_CurGameType=$type" --set "g_Speed=$speed")
   local code=0

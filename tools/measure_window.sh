@@ -7,7 +7,8 @@ build="$1"
 seconds="${2:-20}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$build/data" "$build/lang.txt" "$work/"
+cp -r "$build/data" "$work/"
+echo russian.ini > "$work/lang.txt"
 log="$work/data/Load_$(hostname).log"
 ticks="$(getconf CLK_TCK)"
 

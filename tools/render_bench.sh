@@ -8,7 +8,8 @@ build="$(cd "$1" && pwd)"
 frames="${2:-600}"
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
-cp -r "$build/data" "$build/lang.txt" "$root/"
+cp -r "$build/data" "$root/"
+echo russian.ini > "$root/lang.txt"
 rm -f "$root"/data/Load_*.log "$root"/data/set/cfg.ini "$root"/data/zembrol.lock
 [[ -n "${DISPLAY:-}" ]] || export SDL_VIDEODRIVER=offscreen
 {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/app_commands.h"
 #include "stats/record_steps.h"
 #include "app/app_paths.h"
 #include "app/result_windows.h"
@@ -23,6 +22,7 @@
 #include "windows/paint_window.h"
 #include "app/sound_config_targets.h"
 #include "effects/effects.h"
+#include "loop/script_runner.h"
 #include "loop/script_window.h"
 #include "loop/replay.h"
 #include "loop/session.h"
@@ -44,8 +44,10 @@ namespace zembrol {
 
 // RecordsHost: what the record steps see of the application. CommandTarget: the
 // program around the rules for the commands that reach it (private: input reaches
-// these only as Commands through Apply).
-class App : private RecordsHost, private CommandTarget, private ResultWindowsHost {
+// these only as Commands through Apply). ScriptHost: the window keys of the key table
+// and what a script asks beyond the rules (private: only the key table and the script
+// runner call them).
+class App : private RecordsHost, private CommandTarget, private ResultWindowsHost, private ScriptHost {
 public:
     explicit App(CommandLine options);
     App(const App&) = delete;
@@ -74,8 +76,6 @@ public:
     // State read by tests and later subsystems.
     const AppPaths& Paths() const { return paths_; }
     Settings& GetSettings() { return settings_; }
-    // The main window's own labels as a dump lists them.
-    std::vector<ControlValue> MainWindowControls() const;
     StartupLog& Log() { return log_; }
     Configuration& Config() { return config_; }
     Language& Lang() override { return language_; }
@@ -93,8 +93,6 @@ public:
     // The main window's controls, by control name ("chkNew", "chkView3", "lblMin0", ...),
     // from a click, a key or a script. False for a name the window does not have.
     bool OnControl(const std::string& name);
-    // Esc and the minimise label: pause and minimise, or resume.
-    void EscPause();
     // The main-view button and a gamepad's shoulders: move the camera to preset 1..7.
     void StartViewPreset(int preset);
     // The row counter n (1..4) of the last removal blinks.
@@ -118,19 +116,12 @@ public:
     bool ShowSeqWindow();
     // frmGraph over the settings window: every change shows in the scene at once.
     void ShowGraphWindow();
-    // F9: frmPaint beside the game (a script drives it until it closes).
-    void OpenMaterialEditor();
     // The game's own file choice (frmOpen) for `pattern` ("*.wav", "*.jpg;*.bmp")
     // from `folder`. True with the chosen full path and file name; false when the
     // window closed any other way, or (with the error report) for empty parameters.
     // The process's working folder is never changed.
     bool gg_GetPathAndFile(const std::string& pattern, const std::string& folder, std::string* path,
                            std::string* file);
-    // The window open now (the innermost one), or null.
-    ScriptWindow* OpenWindow() { return openWindow_; }
-    // The material window while it is open beside the game, else null.
-    ScriptWindow* ToolWindow();
-    void SetWindowFeed(WindowFeed* feed) { windowFeed_ = feed; }
 
     // For the measuring runs (frame_runs.cpp), beside the game's own loop.
     // One whole main-window frame: camera, 3D view, controls, swap.
@@ -174,6 +165,26 @@ private:
     // ResultWindowsHost: the records page and the game the result windows show.
     std::string RecordsPage() const override;
     Game& ResultsGame() override;
+    // ScriptHost (app_script_host.cpp): F11/F12, Alt+F4, Esc, F9, and a script's
+    // clicks, answers, typing, settings and dump.
+    bool ReloadConfiguration() override;
+    bool SaveConfiguration() override;
+    bool CloseMainWindow() override;
+    bool EscPause() override;
+    // F9: frmPaint beside the game (a script drives it until it closes).
+    bool OpenMaterialEditor() override;
+    bool Click(const std::string& control) override { return OnControl(control); }
+    bool Answer(const std::string& word) override;
+    bool Type(const std::string& text) override;
+    bool Set(const std::string& name, const std::string& value, std::string* problem) override;
+    // The window open now (the innermost one), or null.
+    ScriptWindow* OpenWindow() override { return openWindow_; }
+    // The material window while it is open beside the game, else null.
+    ScriptWindow* ToolWindow() override;
+    std::vector<std::pair<std::string, std::string>> SettingValues() override;
+    // The main window's own labels as a dump lists them.
+    std::vector<ControlValue> MainWindowControls() override;
+    void SetWindowFeed(WindowFeed* feed) override { windowFeed_ = feed; }
 
     // Applies a loaded configuration to what exists of the application.
     class Targets : public SoundConfigTargets {
@@ -205,6 +216,8 @@ private:
     void OnInput(const platform::InputEvent& event);
     // Fullscreen, size and focus changes of the main window.
     void OnWindowEvents(const platform::PumpResult& result);
+    // A second start's call: the main window comes back (restored, raised, focused).
+    void AnswerSecondStart();
     // The controls' scale, fonts and outline follow the window's size.
     void Relayout();
     // The pointer at (x, y) pixels of the 3D view chooses the figure's column.
@@ -219,6 +232,8 @@ private:
     void DrawScene();
     // Pressing or releasing the pause button.
     void SetPause(bool pressed);
+    // Esc and the minimise label: pause and minimise, or resume.
+    void ToggleEscPause();
     // What the commands that reach the application do (CommandTarget).
     void StartNewGame() override;
     void PressPause(bool pressed) override;
@@ -283,7 +298,6 @@ private:
     AppResultWindows resultWindows_{*this};
     std::unique_ptr<Rng> looks_;               // cosmetic randomness (camera), apart from the game's
     Targets targets_{*this};
-    AppCommands commands_{*this};
     std::unique_ptr<Rng> rng_;
     std::unique_ptr<LoopClock> clock_;
     EventRouter router_;

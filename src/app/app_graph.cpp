@@ -47,6 +47,7 @@ void App::ShowGraphWindow() {
     texts.textures[0] = text("gr_eTexBkg");
     for (int k = 1; k < kTextureKeys; ++k) texts.textures[static_cast<size_t>(k)] = text("d" + std::to_string(k));
     texts.help = text;
+    texts.textureNotLoaded = BoxText(kTextTextureNotLoaded);
     SceneTargets targets(settings_, effects_, *view_);
     GraphWindow w(settings_, modulate2x_, targets, texts);
     w.textureFolder = paths_.Shipped("textures");
@@ -82,7 +83,7 @@ void App::ShowGraphWindow() {
     log_.f_Log("frmGraph unload", kLogPlain, true);
 }
 
-void App::OpenMaterialEditor() {
+bool App::OpenMaterialEditor() {
     if (!paint_) {
         paint_ = std::make_unique<PaintWindow>(render::MatDefault(), [this](const render::Material& m) {
             view_->SetFigureMaterial(m);
@@ -98,6 +99,7 @@ void App::OpenMaterialEditor() {
     if (!windowFeed_ && (options_.headless || !ui_.Active())) {
         RunWindow(*paint_, [] { return std::vector<std::string>{}; });
     }
+    return true;
 }
 
 ScriptWindow* App::ToolWindow() {

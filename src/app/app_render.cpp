@@ -3,15 +3,16 @@
 #include <iostream>
 
 #include "app/app.h"
-#include "platform/clock.h"
+#include "app/messages.h"
+#include "platform/core/clock.h"
 #include "platform/image.h"
-#include "platform/memory.h"
+#include "platform/core/memory.h"
 #include "platform/message_box.h"
 #include "render/renderer.h"
 
 namespace zembrol {
 
-App::~App() = default;
+App::~App() { UseLanguageForBoxes(nullptr); }
 
 render::RenderReports App::ViewReports() {
     return {[this](const std::string& message, int kind, bool ok) { log_.f_Log(message, kind, ok); },
@@ -23,6 +24,7 @@ render::RenderReports App::ViewReports() {
 
 void App::UseView(std::unique_ptr<render::View> view) {
     view_ = std::move(view);
+    view_->SetSceneTexts({captions_.txtPause, captions_.lblLevel});
     viewEvents_.Attach(*view_, session_->state);
 }
 

@@ -11,9 +11,9 @@
 #include "loop/command.h"
 #include "loop/general_loop.h"
 #include "loop/replay.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/events.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace zembrol {
 

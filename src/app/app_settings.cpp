@@ -7,7 +7,7 @@
 #include "windows/seq_window.h"
 #include "windows/settings_window.h"
 #include "game/figures.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/image.h"
 #include "ui/settings_views.h"
 
@@ -83,7 +83,7 @@ bool App::gg_GetPathAndFile(const std::string& pattern, const std::string& folde
     path->clear();
     file->clear();
     if (pattern.empty() || folder.empty()) {
-        g_ErrorReport("Некорректные параметры", "gg_GetPathAndFile()", ErrorInfo{});
+        g_ErrorReport(BoxText(kTextBadParameters), "gg_GetPathAndFile()", ErrorInfo{});
         return false;
     }
     std::string start = folder;

@@ -14,8 +14,8 @@
 #include "app/setting_keys.h"
 #include "game/number_text.h"
 #include "loop/key_repeat.h"
-#include "platform/files.h"
-#include "platform/text_encoding.h"
+#include "platform/core/files.h"
+#include "platform/core/text_encoding.h"
 
 namespace zembrol {
 

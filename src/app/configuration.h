@@ -12,7 +12,7 @@
 #include "app/config_targets.h"
 #include "settings/setting_value.h"
 #include "settings/settings.h"
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 #include "windows/short_text.h"
 
 namespace zembrol {

@@ -5,7 +5,7 @@
 #include "game/number_text.h"
 #include "platform/font.h"
 #include "platform/image.h"
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 #include "platform/window_shape.h"
 #include "stats/record_book.h"
 #include "render/view_layout.h"

@@ -1,23 +1,60 @@
 // Language files and lang.txt.
 #include "app/language.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "app/configuration.h"
 #include "app/log.h"
-#include "platform/files.h"
-#include "platform/profile.h"
-#include "platform/text_encoding.h"
+#include "platform/core/files.h"
+#include "platform/core/profile.h"
+#include "platform/core/text_encoding.h"
 
 namespace zembrol {
+
+namespace {
+// What a lookup gives for a key the file does not have: no text holds it.
+const std::string kAbsent = "\x1f";
+}  // namespace
+
+std::string LocaleLanguage(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (c == '_' || c == '.' || c == '@' || c == '-') break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return code == "c" || code == "posix" ? "" : code;
+}
+
+std::string MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return "";
+}
 
 Language::Language(const AppPaths& paths, StartupLog& log) : paths_(paths), log_(log) {}
 
 std::string Language::ini_GetParam(const std::string& section, const std::string& key) const {
     // Without a chosen language there is no file to read: every text is "...".
     if (current_.empty()) return "...";
-    return platform::GetPrivateProfileString(section, key, "...", paths_.Shipped("lang/" + current_));
+    return TextOr(section, key, "...");
 }
 
-bool Language::set_lang(bool save) {
+std::string Language::FileForLocale(const std::string& locale) const {
+    const std::string code = LocaleLanguage(locale);
+    const std::vector<std::string> files = platform::FindFiles(paths_.Shipped("lang/*.ini"));
+    if (!code.empty())
+        for (const std::string& file : files) {
+            const std::string stated =
+                platform::GetPrivateProfileString("Language", "Locale", "", paths_.Shipped("lang/" + file));
+            if (LocaleLanguage(stated) == code || LocaleLanguage(file) == code) return file;
+        }
+    for (const std::string& file : files)
+        if (file == kFallbackLanguage) return file;
+    return kDefaultLanguage;
+}
+
+bool Language::set_lang(bool save, const std::string& locale) {
     const std::string langTxt = paths_.root + "/lang.txt";
     if (save) {
         std::string error;
@@ -25,6 +62,13 @@ bool Language::set_lang(bool save) {
             log_.f_Log("set_lang() - " + error, kLogPlain, false);
             return false;
         }
+    } else if (!platform::FileExists(langTxt)) {
+        // A first start: the player's own language, kept from now on.
+        current_ = FileForLocale(locale);
+        log_.f_Log("set_lang() - first start: " + current_ + " for the locale \"" + locale + "\"", kLogPlain, true);
+        std::string error;
+        if (!platform::WriteFileAtomic(langTxt, current_ + "\n", &error))
+            log_.f_Log("set_lang() - " + error, kLogPlain, false);
     } else {
         const platform::FileRead read = platform::ReadFileChecked(langTxt);
         if (!read.Ok()) {
@@ -58,9 +102,25 @@ bool Language::get_languages(std::vector<std::string>* names) {
     return true;
 }
 
+std::string Language::FileForTexts() const {
+    if (!current_.empty()) return current_;
+    // Before the language is read (a box at start-up): the file lang.txt names, else
+    // the locale's; nothing is logged or written.
+    if (const std::optional<std::string> chosen = platform::ReadFile(paths_.root + "/lang.txt")) {
+        const std::string text = platform::DecodeFileText(*chosen);
+        const std::string line = text.substr(0, text.find_first_of("\r\n"));
+        if (!line.empty() && platform::FileExists(paths_.Shipped("lang/" + line))) return line;
+    }
+    return FileForLocale(MessagesLocale());
+}
+
 std::string Language::TextOr(const std::string& section, const std::string& key, const std::string& fallback) const {
-    if (current_.empty()) return fallback;
-    return platform::GetPrivateProfileString(section, key, fallback, paths_.Shipped("lang/" + current_));
+    const std::string file = FileForTexts();
+    std::string text = platform::GetPrivateProfileString(section, key, kAbsent, paths_.Shipped("lang/" + file));
+    if (text == kAbsent && file != kFallbackLanguage)
+        text = platform::GetPrivateProfileString(section, key, kAbsent,
+                                                 paths_.Shipped(std::string("lang/") + kFallbackLanguage));
+    return text == kAbsent ? fallback : text;
 }
 
 const std::vector<MainLabelKey>& MainLabelKeys() {
@@ -78,6 +138,9 @@ const std::vector<MainLabelKey>& MainLabelKeys() {
         {"lstLevelCap", [](C& c) { return &c.lstLevelCap; }, "Level Top 100"},
         {"lblLevelPlaceCap", [](C& c) { return &c.lblLevelPlaceCap; }, "In level"},
         {"lblLeaderCap", [](C& c) { return &c.lblLeaderCap; }, "1st"},
+        {"lblLevel", [](C& c) { return &c.lblLevel; }, "Level # %1"},
+        {"lblCountLines", [](C& c) { return &c.lblCountLines; }, "%1-Lines*%2 = %3"},
+        {"txtPause", [](C& c) { return &c.txtPause; }, "Pause"},
     };
     return keys;
 }

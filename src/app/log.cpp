@@ -32,7 +32,7 @@ bool StartupLog::WriteLine(const std::string& line) { return file_.WriteLine(lin
 bool StartupLog::f_OpenLog(const std::string& path) {
     if (!file_.Create(path) || !WriteLine(clock_.date() + "   " + clock_.time() + "    Start") || !WriteLine(kStars)) {
         file_.Close();
-        ShowBox(kTextLogNotOpened, platform::BoxIcon::Critical);
+        ShowBox(BoxText(kTextLogNotOpened), platform::BoxIcon::Critical);
         return false;
     }
     f_Log("f_OpenLog()", kLogPlain, true);

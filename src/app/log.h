@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/log_kinds.h"
-#include "platform/line_file.h"   // kLogEnter, kLogLeave, kLogPlain; any other kind has no indentation or marker
+#include "platform/core/line_file.h"   // kLogEnter, kLogLeave, kLogPlain; any other kind has no indentation or marker
 
 namespace zembrol {
 

@@ -9,8 +9,8 @@
 #include "app/app.h"
 #include "app/messages.h"
 #include "app/system_clock.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
 #include "platform/message_box.h"
 #include "platform/openal_device.h"
 #include "platform/video.h"
@@ -35,7 +35,11 @@ App::App(CommandLine options)
       sound_(settings_, static_cast<uint64_t>(std::time(nullptr)) * 40503u + platform::timeGetTime()) {
     config_.SetTargets(&targets_);
     config_.SetRunValues(options_.sets);
-    language_.SetCaptionSink([this](const MainCaptions& c) { captions_ = c; });
+    language_.SetCaptionSink([this](const MainCaptions& c) {
+        captions_ = c;
+        if (view_) view_->SetSceneTexts({c.txtPause, c.lblLevel});
+    });
+    UseLanguageForBoxes(&language_);
     // Until a language file is applied the labels read in English.
     for (const MainLabelKey& k : MainLabelKeys()) *k.field(captions_) = k.english;
     if (options_.dpi > 0) platform::OverrideDesktopDpi(options_.dpi);
@@ -100,13 +104,21 @@ int App::Main() {
         if (paths_.installed) PreparePlayerFolder();
         const platform::InstanceLock::Result lock = instance_.Acquire(paths_.Data("zembrol.lock"));
         if (lock == platform::InstanceLock::Result::HeldByAnother) {
-            // Another run owns this folder: leave, its log untouched. A run that was to
-            // play a script or a simulation did not, and says so.
-            if (!Unattended()) return 0;
+            // Another run owns this folder: leave, its log untouched, after asking it to
+            // bring its window back (it may be minimised, where no launcher reaches it).
+            // A run that was to play a script or a simulation did not, and says so.
+            if (!Unattended()) {
+                const bool called = platform::InstanceLock::CallRunningCopy(paths_.Data("zembrol.lock"));
+                std::cerr << "zembrol: the game is already running"
+                          << (called ? "; its window is brought back\n" : "\n");
+                return 0;
+            }
             std::cerr << "zembrol: another run of the game is using the folder " << paths_.root
                       << "; this run did nothing\n";
             return 1;
         }
+        // A window run answers a second start's call to bring its window back.
+        if (!options_.headless && lock == platform::InstanceLock::Result::Acquired) instance_.Listen();
         session_->state.g_Exiting = false;
         log_.SetInitializationComplete(false);
         paths_.machine = platform::MachineName();
@@ -115,7 +127,7 @@ int App::Main() {
         log_.ResetIndentation();
 
         if (!log_.f_OpenLog(paths_.LogFile())) {
-            g_InfoBox(kTextLogNotCreated);
+            g_InfoBox(BoxText(kTextLogNotCreated));
             // The boxes say what failed; the terminal also says where and why.
             std::cerr << "zembrol: cannot create the log file " << paths_.LogFile() << " in the application folder "
                       << paths_.root << ": "
@@ -137,10 +149,10 @@ int App::Main() {
         }
         switch (g_CheckScreenScale()) {
             case 2:
-                if (!AskOkCancel(kTextDpiQuestion, platform::BoxIcon::Question)) return 0;
+                if (!AskOkCancel(BoxText(kTextDpiQuestion), platform::BoxIcon::Question)) return 0;
                 break;
             case 3:
-                if (!AskOkCancel(kTextContinueLoading, platform::BoxIcon::Critical)) return 0;
+                if (!AskOkCancel(BoxText(kTextContinueLoading), platform::BoxIcon::Critical)) return 0;
                 break;
             default: break;
         }
@@ -212,18 +224,17 @@ void App::NoticeUnreadable(const std::string& path, const std::string& why) {
 }
 
 void App::PreparePlayerFolder() {
-    // An installed game's first start makes the player's folder; the language starts
-    // as shipped. What cannot be made shows when the log cannot be opened.
+    // An installed game's first start makes the player's folder (the language is chosen
+    // from the locale when the language is read). What cannot be made shows when the
+    // log cannot be opened.
     std::string error;
     if (!platform::MakeFolders(paths_.Data("set"), &error))
         std::cerr << "zembrol: cannot make the folder " << paths_.Data("set") << ": " << error << "\n";
-    const std::string langTxt = paths_.root + "/lang.txt";
-    if (!platform::FileExists(langTxt)) platform::CopyFileAtomic(paths_.shared + "/lang.txt", langTxt);
 }
 
 int App::FailStartUp() {
     // The start-up flag is never cleared, so the message always shows.
-    if (startUp_) g_InfoBox(kTextInitFailed);
+    if (startUp_) g_InfoBox(BoxText(kTextInitFailed));
     g_Exit();
     log_.f_CloseLog();
     return 1;
@@ -264,7 +275,7 @@ int App::g_CheckScreenScale() {
         return 1;
     } else if (!platform::DesktopDpi(&dpi)) {
         log_.f_Log("g_CheckScreenScale()", kLogPlain, false);
-        g_ErrorReport(kTextDesktopUnknown, "g_CheckScreenScale()", ErrorInfo{0, "display DPI unknown"});
+        g_ErrorReport(BoxText(kTextDesktopUnknown), "g_CheckScreenScale()", ErrorInfo{0, "display DPI unknown"});
         return 3;
     }
     log_.f_Log("XPIXELSPERINCH=" + std::to_string(dpi), kLogPlain, true);
@@ -314,7 +325,7 @@ bool App::gg_InitSound() {
         case platform::AudioOpen::Failed: break;
     }
     log_.f_Log("gg_InitSound()", kLogLeave, false);
-    g_ErrorReport(kTextSoundInitFailed, "gg_InitSound", ErrorInfo{0, error});
+    g_ErrorReport(BoxText(kTextSoundInitFailed), "gg_InitSound", ErrorInfo{0, error});
     return false;
 }
 

@@ -14,10 +14,10 @@
 #include "loop/mouse_commands.h"
 #include "loop/state_dump.h"
 #include "app/setting_keys.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "render/picking.h"
 #include "render/view_layout.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/events.h"
 
 namespace zembrol {
@@ -59,7 +59,7 @@ void App::OnInput(const platform::InputEvent& e) {
         case platform::InputEvent::Type::KeyDown:
             // Typing into a window beside the game (frmPaint's power) moves no figure.
             if (platform::UiTakesKeys()) break;
-            OnKeyDown(*session_, KeyPress{e.vkCode, e.shift, e.ctrl, e.alt, e.repeat}, commands_);
+            OnKeyDown(*session_, KeyPress{e.vkCode, e.shift, e.ctrl, e.alt, e.repeat}, *this);
             break;
         case platform::InputEvent::Type::KeyUp:
             OnKeyUp(*session_, e.vkCode);
@@ -159,7 +159,7 @@ bool App::RunScriptFile() {
         return false;
     }
     std::istringstream script(read.bytes);
-    switch (RunScript(*session_, script, std::cout, std::cerr, commands_)) {
+    switch (RunScript(*session_, script, std::cout, std::cerr, *this)) {
         case kScriptOk: return true;
         case kScriptLoopEnded:
             // The script could not be played to its end: a failure, not a finished run.
@@ -189,7 +189,7 @@ void App::Form_QueryUnload() {
         std::string error;
         DumpExtras extras;
         extras.window = openWindow_;
-        extras.settings = SettingValues(settings_);
+        extras.settings = zembrol::SettingValues(settings_);
         extras.mainWindow = MainWindowControls();
         if (!platform::WriteFileAtomic(options_.dumpAtExit, DumpState(*session_, &extras) + "\n", &error)) {
             // The file asked for is the run's result: without it the run failed.

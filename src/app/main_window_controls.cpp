@@ -5,12 +5,13 @@
 #include "effects/view_presets.h"
 #include "game/f_init.h"
 #include "game/key_bindings.h"
+#include "game/labels.h"
 #include "loop/command.h"
 #include "loop/demo_control.h"
 #include "loop/general_loop.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/events.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "ui/dialogs.h"
 
 namespace zembrol {
@@ -38,14 +39,14 @@ bool App::OnControl(const std::string& name) {
         s.loop.inStartUp = true;  // no mouse command may run while the window closes
         Form_QueryUnload();
     } else if (name == "lblMin0") {
-        EscPause();
+        ToggleEscPause();
     } else {
         return false;
     }
     return true;
 }
 
-void App::EscPause() {
+void App::ToggleEscPause() {
     window_.escPause = true;
     SetPause(!window_.pausePressed);
 }
@@ -106,9 +107,22 @@ void App::TickWindowTimers() {
     }
 }
 
-std::vector<ControlValue> App::MainWindowControls() const {
-    // Only whether the frame rate is shown: its figure changes from run to run.
-    return {{"lblFPS.Visible", FpsShown() ? "True" : "False"}};
+std::vector<ControlValue> App::MainWindowControls() {
+    // Whether the frame rate is shown (its figure changes from run to run), then every
+    // text the window shows, as the player reads it.
+    MainCaptions c = captions_;
+    const GameState& s = session_->state;
+    std::vector<ControlValue> shown = {
+        {"lblFPS.Visible", FpsShown() ? "True" : "False"},
+        {"chkPause", c.chkPause}, {"chkSet", c.chkSet}, {"chkHelp", c.chkHelp}, {"chkNew", c.chkNew},
+        {"chkView(0)", c.chkView0}, {"chkDemo", c.chkDemo}, {"chkExit", c.chkExit},
+        {"lblLevel", LevelLabelIn(s.lblLevel, c.lblLevel)}, {"txtPause", c.txtPause}};
+    for (const MainLabelKey& k : MainLabelKeys())
+        if (const std::string* text = k.field(c); text != &c.lblLevel && text != &c.lblCountLines && text != &c.txtPause)
+            shown.push_back({k.key, *text});
+    for (size_t i = 0; i < s.lblCountLines.size(); ++i)
+        shown.push_back({"lblCountLines(" + std::to_string(i) + ")", CountLinesLabelIn(s.lblCountLines[i], c.lblCountLines)});
+    return shown;
 }
 
 void App::m_ShowFPS() {
@@ -141,6 +155,7 @@ void App::RunModal(const std::function<bool(DialogKey)>& frame) {
             return;
         }
         if (r.resized || r.toggleFullscreen || r.exposed) OnWindowEvents(r);
+        AnswerSecondStart();
         // The scene stays alive under the window: its camera and effects go on (and a
         // replay must advance them the same).
         Apply(*session_, Command::Frame());
@@ -192,6 +207,7 @@ void App::RunWindowLoop(ScriptWindow& w, const std::function<std::vector<std::st
             if (session_->loop.running) Form_QueryUnload();
             return;
         }
+        AnswerSecondStart();
         for (const std::string& k : keys)
             if (!w.Closed()) w.Key(k);
         keys.clear();
@@ -246,7 +262,7 @@ void App::ShowConfigWindow(int index) {
 void App::ShowLanguageWindow() {
     LanguageDialog dialog;
     if (!language_.get_languages(&dialog.files)) {
-        g_InfoBox("Language files not found");
+        g_InfoBox(BoxText(kTextNoLanguages));
         language_.set_lang(true);
         return;
     }

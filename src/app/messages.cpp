@@ -1,12 +1,28 @@
 // Message boxes of the application frame.
 #include "app/messages.h"
 
+#include "app/language.h"
+#include "game/labels.h"
 #include "platform/shell.h"
 
 namespace zembrol {
 
+namespace {
+const Language* boxLanguage = nullptr;
+}  // namespace
+
+void UseLanguageForBoxes(const Language* language) { boxLanguage = language; }
+
+std::string BoxText(const BoxTextKey& text, const std::vector<std::string>& values) {
+    std::string s = FillIn(boxLanguage ? boxLanguage->TextOr("Messages", text.key, text.english) : text.english, values);
+    for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+    return s;
+}
+
 platform::BoxAnswer ShowBox(const std::string& text, platform::BoxIcon icon, platform::BoxButtons buttons,
                             platform::BoxAnswer defaultAnswer) {
+    platform::SetBoxButtonCaptions(
+        {BoxText(kCaptionOk), BoxText(kCaptionCancel), BoxText(kCaptionYes), BoxText(kCaptionNo)});
     return platform::ShowMessageBox(platform::BoxRequest{kAppTitle, text, icon, buttons, defaultAnswer});
 }
 
@@ -25,7 +41,7 @@ bool AskOkCancel(const std::string& text, platform::BoxIcon icon) {
 
 bool OpenWithDesktopOrSay(const std::string& fileOrUrl) {
     if (platform::OpenWithDesktop(fileOrUrl)) return true;
-    ShowBox(kTextNoDesktopHandler + fileOrUrl, platform::BoxIcon::Exclamation);
+    ShowBox(BoxText(kTextNoDesktopHandler, {fileOrUrl}), platform::BoxIcon::Exclamation);
     return false;
 }
 

@@ -1,8 +1,11 @@
-// The game's message boxes and their fixed texts: the information box, the error
-// report and the start-up questions, all titled with the application title.
+// The game's message boxes and their texts: the information box, the error report and
+// the start-up questions, all titled with the application title. Their texts and the
+// buttons' captions come from [Messages] of the player's language file, English where
+// the file lacks them (or before any file can be read).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 
@@ -10,17 +13,39 @@ namespace zembrol {
 
 inline constexpr const char* kAppTitle = "Zembrol";
 
-inline constexpr const char* kTextLogNotOpened = "Не удалось открыть log-файл";
-inline constexpr const char* kTextLogNotCreated = "Не удалось создать log-файл";
-inline constexpr const char* kTextInitFailed = "Не удалось проинициализировать Zembrol.";
-inline constexpr const char* kTextContinueLoading = "Продолжить загрузку ?";
-inline constexpr const char* kTextSoundInitFailed = "Не удалось проинициализировать DirectSound";
-inline constexpr const char* kTextDesktopUnknown = "Не удалось определить параметры Рабочего стола";
-inline constexpr const char* kTextDpiQuestion =
-    "Для правильного отображения окна Zembrol необходимо установить разрешение Рабочего стола равное 96 "
-    "точек/дюйм\n( Свойства Рабочего стола->Настройка->Дополнительно->Размер шрифта )\nПродолжить загрузку ?";
-inline constexpr const char* kTextNoDesktopHandler =
-    "Не найдена программа для открытия файлов и ссылок (xdg-open): ";
+class Language;
+
+// A box text: its key in [Messages] and the English text.
+struct BoxTextKey {
+    const char* key;
+    const char* english;
+};
+
+inline constexpr BoxTextKey kTextLogNotOpened{"msgLogNotOpened", "The log file could not be opened"};
+inline constexpr BoxTextKey kTextLogNotCreated{"msgLogNotCreated", "The log file could not be created"};
+inline constexpr BoxTextKey kTextInitFailed{"msgInitFailed", "Zembrol could not be started."};
+inline constexpr BoxTextKey kTextContinueLoading{"msgContinueLoading", "Continue loading?"};
+inline constexpr BoxTextKey kTextSoundInitFailed{"msgSoundInitFailed", "The sound device could not be opened"};
+inline constexpr BoxTextKey kTextDesktopUnknown{"msgDesktopUnknown", "The desktop's settings could not be read"};
+inline constexpr BoxTextKey kTextDpiQuestion{
+    "msgDpiQuestion",
+    "The Zembrol window is laid out for a desktop of 96 dots per inch; at this desktop's setting it may look "
+    "out of proportion.\nContinue loading?"};
+inline constexpr BoxTextKey kTextNoDesktopHandler{"msgNoDesktopHandler",
+                                                  "No program was found to open files and links (xdg-open): %1"};
+inline constexpr BoxTextKey kTextBadParameters{"msgBadParameters", "Invalid parameters"};
+inline constexpr BoxTextKey kTextNoLanguages{"msgNoLanguages", "Language files not found"};
+inline constexpr BoxTextKey kTextTextureNotLoaded{"msgTextureNotLoaded", "The texture could not be loaded: %1"};
+inline constexpr BoxTextKey kCaptionOk{"btnOK", "OK"};
+inline constexpr BoxTextKey kCaptionCancel{"btnCancel", "Cancel"};
+inline constexpr BoxTextKey kCaptionYes{"btnYes", "Yes"};
+inline constexpr BoxTextKey kCaptionNo{"btnNo", "No"};
+
+// The boxes speak `language` from now on (null: English).
+void UseLanguageForBoxes(const Language* language);
+// A box text in the player's language, `values` in place of %1, %2, ...; "\n" in a
+// language file's line starts a new line.
+std::string BoxText(const BoxTextKey& text, const std::vector<std::string>& values = {});
 
 // A runtime error as the error report shows it: a number and a description.
 struct ErrorInfo {

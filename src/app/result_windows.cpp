@@ -6,8 +6,8 @@
 #include "app/language.h"
 #include "app/messages.h"
 #include "game/game_types.h"
-#include "platform/profile.h"
-#include "platform/text_encoding.h"
+#include "platform/core/profile.h"
+#include "platform/core/text_encoding.h"
 #include "ui/stat_windows.h"
 
 namespace zembrol {
@@ -43,7 +43,7 @@ void AppResultWindows::ShowLevelStats(const std::array<int32_t, 2 * (kMaxLevel +
     view.levelCap = lang.ini_GetParam("fLev", "lblLevel");
     view.vsCap = lang.ini_GetParam("fLev", "lblVS");
     view.diffCap = lang.ini_GetParam("fLev", "lblDiff");
-    view.okCap = "OK";
+    view.okCap = BoxText(kCaptionOk);
     app_.RunWindow(w, [&] {
         view.stats = &w.Stats();
         return DrawLevelStats(view, app_.UiScale());
@@ -58,6 +58,8 @@ RecordEntry AppResultWindows::ShowRecordEntry(const std::string& offered, bool d
     w.dialog.cap2 = lang.ini_GetParam("fEName", "Cap2");
     w.dialog.chkSend = lang.ini_GetParam("fEName", "chkSend");
     w.dialog.lblGotoRecords = lang.ini_GetParam("fEName", "lblGotoRecords");
+    w.dialog.okCap = BoxText(kCaptionOk);
+    w.dialog.cancelCap = BoxText(kCaptionCancel);
     // A language file of an older version lacks the text: the English one stands in.
     w.dialog.lblNameLimit =
         lang.TextOr("fEName", "lblNameLimit", "(up to " + std::to_string(kRecordNameChars) + " letters)");
@@ -89,13 +91,16 @@ void AppResultWindows::ShowFullStat(const std::vector<StatRec>& rows, int marked
     FullStatWindow w(FullStatTable(rows, marked), tags, lang.ini_GetParam("fFullStat", "lblToolTip"));
     w.lblCaption = std::string(kAppTitle) + " : " + lang.ini_GetParam("fFullStat", "MCap");
     Game& g = app_.ResultsGame();
-    w.gameLine = lang.ini_GetParam("fSettings", "ct_fraType") + ": " + gg_GetCaptionForGame(g, 1) + " (" +
-                 gg_GetCaptionForGame(g, 3) + ")    " + lang.ini_GetParam("fSettings", "ct_fraSpeed") + ": " +
-                 gg_GetCaptionForGame(g, 2);
+    // The game's type, variant and speed in the player's words.
+    const ModeCaptions mode = g_GetModeCaptions(lang, g.cfg.g_Speed, g.cfg.gt_CurGameType, false);
+    const std::string variant =
+        g.cfg.g_Trial ? lang.ini_GetParam("fSettings", "ct_optType3") : lang.TextOr("fFullStat", "lblSimple", "Simple");
+    w.gameLine = lang.ini_GetParam("fSettings", "ct_fraType") + ": " + mode.type + " (" + variant + ")    " +
+                 lang.ini_GetParam("fSettings", "ct_fraSpeed") + ": " + mode.speed;
     FullStatView view;
     view.caption = w.lblCaption;
     view.gameLine = w.gameLine;
-    view.okCap = "OK";
+    view.okCap = BoxText(kCaptionOk);
     view.rowFont = app_.UiListFont();
     app_.RunWindow(w, [&] {
         view.table = &w.Table();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "loop/loop_clock.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/events.h"
 
 namespace zembrol {

@@ -22,6 +22,17 @@ void App::OnWindowEvents(const platform::PumpResult& r) {
     if (r.focusLost && settings_.bPauseOnFocusLoss && session_->state.g_Running && !window_.pausePressed &&
         session_->loop.running && !session_->loop.inStartUp)
         SetPause(true);
+    AnswerSecondStart();
+}
+
+void App::AnswerSecondStart() {
+    // A second start of the game asked for the window (minimised by Esc, say): it comes
+    // back in front; the game stays paused until the player goes on.
+    if (!instance_.ShowRequested() || !mainWindow_.Exists()) return;
+    mainWindow_.Restore();
+    mainWindow_.Raise();
+    window_.redrawWhole = true;
+    log_.f_Log("a second start brought the window back", kLogPlain, true);
 }
 
 void App::Relayout() {

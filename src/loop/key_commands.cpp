@@ -34,10 +34,12 @@ KeyOutcome OnKeyDown(Session& s, const KeyPress& key, WindowCommands& window) {
         case KeyAction::Drop: Apply(s, Command::Drop()); return KeyOutcome::Done;
         case KeyAction::Inversia: Apply(s, Command::Inversia()); return KeyOutcome::Done;
         case KeyAction::TakeBack: Apply(s, Command::TakeBack()); return KeyOutcome::Done;
-        case KeyAction::Pause: return Ran(window.EscPause());
-        case KeyAction::MaterialEditor: return Ran(window.OpenMaterialEditor());
-        case KeyAction::ReloadConfiguration: return Ran(window.ReloadConfiguration());
-        case KeyAction::SaveConfiguration: return Ran(window.SaveConfiguration());
+        // A held key acts once for the window commands: a held Esc would pause and go
+        // on by turns, a held F12 save again and again.
+        case KeyAction::Pause: return key.repeat ? KeyOutcome::Ignored : Ran(window.EscPause());
+        case KeyAction::MaterialEditor: return key.repeat ? KeyOutcome::Ignored : Ran(window.OpenMaterialEditor());
+        case KeyAction::ReloadConfiguration: return key.repeat ? KeyOutcome::Ignored : Ran(window.ReloadConfiguration());
+        case KeyAction::SaveConfiguration: return key.repeat ? KeyOutcome::Ignored : Ran(window.SaveConfiguration());
         case KeyAction::DemoSpeed1: case KeyAction::DemoSpeed2: case KeyAction::DemoSpeed3:
             Apply(s, Command::DemoSpeed(static_cast<int>(action) - static_cast<int>(KeyAction::DemoSpeed1) + 1));
             return KeyOutcome::Done;

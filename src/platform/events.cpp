@@ -5,6 +5,8 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
+#include <set>
+
 #include "platform/event_wait.h"
 #include "platform/gamepad.h"
 #include "platform/imgui_layer.h"
@@ -74,6 +76,15 @@ void WaitForEvents(uint32_t ms) {
     WaitForWindowInput(window, static_cast<int>(ms));
 }
 
+namespace {
+// The keys the game has seen go down and not up. A key that goes down while the
+// window minimises (Esc does that) comes up in another window: the release never
+// reaches us, and the system would call the next press of that key a repeat. So the
+// set is emptied whenever the window is minimised, hidden or loses the focus, and a
+// press counts as a repeat only while the key is in it.
+std::set<SDL_Scancode> heldKeys;
+}  // namespace
+
 PumpResult PumpEvents(uint32_t mainWindowId, const std::function<void(const InputEvent&)>& onInput) {
     PumpResult result;
     ReportXErrors();  // the X errors since the last pass go to the log now, outside any request
@@ -105,9 +116,13 @@ PumpResult PumpEvents(uint32_t mainWindowId, const std::function<void(const Inpu
                     ev.window.event == SDL_WINDOWEVENT_RESTORED)
                     result.exposed = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) result.focusLost = true;
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                    ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    heldKeys.clear();
                 break;
             case SDL_KEYDOWN: {
                 const Uint16 mod = ev.key.keysym.mod;
+                const bool held = !heldKeys.insert(ev.key.keysym.scancode).second;
                 // Alt+F4 closes the window even where no window manager does it for us.
                 if (ev.key.keysym.sym == SDLK_F4 && (mod & KMOD_ALT)) {
                     result.closeRequested = true;
@@ -124,11 +139,12 @@ PumpResult PumpEvents(uint32_t mainWindowId, const std::function<void(const Inpu
                 in.shift = mod & KMOD_SHIFT;
                 in.ctrl = mod & KMOD_CTRL;
                 in.alt = mod & KMOD_ALT;
-                in.repeat = ev.key.repeat != 0;
+                in.repeat = ev.key.repeat != 0 && held;
                 onInput(in);
                 break;
             }
             case SDL_KEYUP:
+                heldKeys.erase(ev.key.keysym.scancode);
                 // Releases end the game's own key repeat; they never start anything.
                 in.type = InputEvent::Type::KeyUp;
                 in.vkCode = VirtualKey(ev.key.keysym.sym);

@@ -1,72 +1,47 @@
-// Image decoding and writing through SDL2_image. It reads PNG with libpng and JPG with
-// libjpeg, the decoders made for pictures from anywhere, and BMP and TGA with SDL's own
-// readers; the reader is chosen by the file's signature (TGA, which has none, by the
-// name), so no other reader ever sees the bytes. (The single-header decoder the UI
-// toolkit links reads a picture's size before decoding it, but writes past its Huffman
-// table on a damaged JPEG: it is not used for pictures a player may bring.)
+// Image decoding and writing. Each format is read by the library made for it — PNG by
+// libpng, JPG by libjpeg, BMP by SDL and TGA by SDL2_image — chosen by the file's
+// signature (TGA, which has none, by the name), so no other reader ever sees the bytes.
+// Every reader is first asked only for the size the header claims; a picture past the
+// side limit is refused before a pixel is decoded or a block for it is made, so a
+// damaged or hostile header cannot make a decoder claim gigabytes. (The single-header
+// decoder the UI toolkit links writes past its Huffman table on a damaged JPEG: it is
+// not used for pictures a player may bring.)
 #include "platform/image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace zembrol::platform {
 
 namespace {
 int sideLimit = kImageSideLimit;
 
-// The size check. SDL2_image cannot read a header alone, but each of its readers makes
-// the picture's surface from the header, through SDL's allocator, before it decodes a
-// pixel. While a picture decodes, a block past what a picture at the side limit needs
-// is refused there: a header that claims more fails at once instead of taking
-// gigabytes. SDL has one allocator for the whole process, so the hook is installed
-// once; outside a decode, and on every other thread, it only forwards.
-SDL_malloc_func baseMalloc = nullptr;
-SDL_calloc_func baseCalloc = nullptr;
-SDL_realloc_func baseRealloc = nullptr;
-SDL_free_func baseFree = nullptr;
-thread_local size_t budget = SIZE_MAX;
-thread_local bool overBudget = false;
+std::string SizeText(long long w, long long h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-bool Allowed(size_t n) {
-    if (n <= budget) return true;
-    overBudget = true;
+// Why a picture of the size its header claims is not taken; empty when it is.
+std::string SizeRefusal(long long w, long long h) {
+    if (w <= 0 || h <= 0) return "the image has no pixels";
+    if (w > sideLimit || h > sideLimit)
+        return "the image is " + SizeText(w, h) + " pixels; the largest taken is " + SizeText(sideLimit, sideLimit);
+    return "";
+}
+
+bool Refuse(std::string* error, const std::string& why) {
+    if (error) *error = why;
     return false;
 }
-void* SDLCALL BudgetMalloc(size_t n) { return Allowed(n) ? baseMalloc(n) : nullptr; }
-void* SDLCALL BudgetCalloc(size_t n, size_t size) {
-    return size != 0 && n > SIZE_MAX / size ? nullptr : Allowed(n * size) ? baseCalloc(n, size) : nullptr;
-}
-void* SDLCALL BudgetRealloc(void* p, size_t n) { return Allowed(n) ? baseRealloc(p, n) : nullptr; }
-
-// The budget while one picture decodes: its surface as the file has it, its RGBA copy
-// and the readers' own blocks, each at most a picture at the side limit.
-class Budget {
-public:
-    Budget() {
-        static std::once_flag installed;
-        std::call_once(installed, [] {
-            // The hooks forward to the allocator SDL had, so blocks made before stay good.
-            SDL_GetMemoryFunctions(&baseMalloc, &baseCalloc, &baseRealloc, &baseFree);
-            SDL_SetMemoryFunctions(BudgetMalloc, BudgetCalloc, BudgetRealloc, baseFree);
-        });
-        budget = 4 * static_cast<size_t>(sideLimit) * static_cast<size_t>(sideLimit) + (size_t{1} << 20);
-        overBudget = false;
-    }
-    ~Budget() { budget = SIZE_MAX; }
-    Budget(const Budget&) = delete;
-    Budget& operator=(const Budget&) = delete;
-    bool Exceeded() const { return overBudget; }
-};
-
-std::string SizeText(long long w, long long h) { return std::to_string(w) + "x" + std::to_string(h); }
 
 // The file name's extension in upper case, the type hint TGA needs.
 std::string TypeOf(const std::string& path) {
@@ -78,77 +53,167 @@ std::string TypeOf(const std::string& path) {
     return t;
 }
 
-// The picture decoded by the reader its signature names; null with the reason.
-SDL_Surface* Decode(SDL_RWops* rw, const std::string& type, std::string* why) {
-    SDL_Surface* loaded = nullptr;
-    if (IMG_isPNG(rw)) loaded = IMG_LoadPNG_RW(rw);
-    else if (IMG_isJPG(rw)) loaded = IMG_LoadJPG_RW(rw);
-    else if (IMG_isBMP(rw)) loaded = IMG_LoadBMP_RW(rw);
-    else if (type == "TGA") loaded = IMG_LoadTGA_RW(rw);
-    else {
-        *why = "not a BMP, JPG, PNG or TGA picture";
-        return nullptr;
+// ---- PNG: libpng's simplified reader, which reads the header before it is told the
+// layout to decode into.
+bool DecodePng(std::string_view bytes, RgbaImage* out, std::string* error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return Refuse(error, png.message);
+    const std::string refusal = SizeRefusal(png.width, png.height);
+    if (!refusal.empty()) {
+        png_image_free(&png);
+        return Refuse(error, refusal);
     }
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        const std::string why = png.message;
+        png_image_free(&png);
+        return Refuse(error, why);
+    }
+    out->width = static_cast<int>(png.width);
+    out->height = static_cast<int>(png.height);
+    out->pixels = std::move(pixels);
+    return true;
+}
+
+// ---- JPG: libjpeg reports a fatal error by calling back; the call jumps back to the
+// decoding function, which holds nothing that needs destroying across the jump.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void OnJpegError(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->back, 1);
+}
+// Warnings about damaged data are not printed: the decoder goes on, and what it shows is the verdict.
+void OnJpegMessage(j_common_ptr, int) {}
+
+// A damaged progressive file can claim scan after scan, each a pass over the whole
+// picture; a real picture has a dozen.
+constexpr int kJpegScanLimit = 256;
+void OnJpegProgress(j_common_ptr info) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    if (d->input_scan_number > kJpegScanLimit) {
+        auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+        std::snprintf(errors->message, sizeof errors->message, "the image has more than %d scans", kJpegScanLimit);
+        std::longjmp(errors->back, 1);
+    }
+}
+
+// The four inks of a CMYK picture as the picture programs write them (inverted) to RGBA.
+void InksToRgba(uint8_t* row, unsigned width) {
+    for (unsigned x = 0; x < width; ++x) {
+        uint8_t* p = row + 4 * x;
+        const unsigned k = p[3];
+        p[0] = static_cast<uint8_t>(p[0] * k / 255);
+        p[1] = static_cast<uint8_t>(p[1] * k / 255);
+        p[2] = static_cast<uint8_t>(p[2] * k / 255);
+        p[3] = 255;
+    }
+}
+
+// Decodes into `pixels` (sized here once the header is read) and sets the size; false
+// with the reason in `why`. No object with a destructor lives in this frame.
+bool DecodeJpegInto(std::string_view bytes, std::vector<uint8_t>* pixels, int* width, int* height, std::string* why) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    jpeg_progress_mgr progress;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = OnJpegError;
+    errors.manager.emit_message = OnJpegMessage;
+    errors.message[0] = '\0';
+    if (setjmp(errors.back)) {
+        *why = errors.message[0] ? errors.message : "the image could not be decoded";
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    progress.progress_monitor = OnJpegProgress;
+    info.progress = &progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    *why = SizeRefusal(info.image_width, info.image_height);
+    if (!why->empty()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    pixels->resize(static_cast<size_t>(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels->data() + static_cast<size_t>(info.output_scanline) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+        if (inks) InksToRgba(row, info.output_width);
+    }
+    *width = static_cast<int>(info.output_width);
+    *height = static_cast<int>(info.output_height);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool DecodeJpeg(std::string_view bytes, RgbaImage* out, std::string* error) {
+    std::vector<uint8_t> pixels;
+    std::string why;
+    int w = 0, h = 0;
+    if (!DecodeJpegInto(bytes, &pixels, &w, &h, &why)) return Refuse(error, why);
+    out->width = w;
+    out->height = h;
+    out->pixels = std::move(pixels);
+    return true;
+}
+
+// ---- BMP and TGA: SDL's readers, after the header's size is read with SDL's own
+// little-endian readers.
+void ClaimedSize(SDL_RWops* rw, bool bmp, long long* w, long long* h) {
+    if (bmp) {
+        SDL_RWseek(rw, 14, RW_SEEK_SET);
+        if (SDL_ReadLE32(rw) == 12) {   // the oldest header: 16-bit sides
+            *w = SDL_ReadLE16(rw);
+            *h = SDL_ReadLE16(rw);
+        } else {
+            *w = static_cast<Sint32>(SDL_ReadLE32(rw));
+            *h = std::llabs(static_cast<Sint32>(SDL_ReadLE32(rw)));   // negative: rows top to bottom
+        }
+    } else {
+        SDL_RWseek(rw, 12, RW_SEEK_SET);
+        *w = SDL_ReadLE16(rw);
+        *h = SDL_ReadLE16(rw);
+    }
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+}
+
+bool DecodeWithSdl(std::string_view bytes, bool bmp, RgbaImage* out, std::string* error) {
+    SDL_ClearError();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return Refuse(error, SDL_GetError());
+    long long w = 0, h = 0;
+    ClaimedSize(rw, bmp, &w, &h);
+    const std::string refusal = SizeRefusal(w, h);
+    if (!refusal.empty()) {
+        SDL_RWclose(rw);
+        return Refuse(error, refusal);
+    }
+    SDL_Surface* loaded = bmp ? SDL_LoadBMP_RW(rw, 0) : IMG_LoadTGA_RW(rw);
+    SDL_RWclose(rw);
     if (!loaded) {
         // Some readers give up without a word.
-        *why = IMG_GetError();
-        if (why->empty()) *why = "the image could not be decoded";
+        const std::string why = bmp ? SDL_GetError() : IMG_GetError();
+        return Refuse(error, why.empty() ? "the image could not be decoded" : why);
     }
-    return loaded;
-}
-}  // namespace
-
-int ImageSideLimit() { return sideLimit; }
-
-void SetImageSideLimit(int maxTextureSize) {
-    sideLimit = maxTextureSize > 0 && maxTextureSize < kImageSideLimit ? maxTextureSize : kImageSideLimit;
-}
-
-bool LoadImageRgba(const std::string& path, RgbaImage* out, std::string* error) {
-    // A FIFO or a device is refused at once with its reason, as a missing file is.
-    const FileRead read = ReadFileChecked(path, kImageFileLimit);
-    if (!read.Ok()) {
-        if (error) *error = "cannot read " + path + ": " + read.error;
-        return false;
-    }
-    return DecodeImageRgba(read.bytes, TypeOf(path), out, error);
-}
-
-bool DecodeImageRgba(std::string_view bytes, const std::string& type, RgbaImage* out, std::string* error) {
-    auto refuse = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (bytes.size() > kImageFileLimit)
-        return refuse("the image file is larger than " + std::to_string(kImageFileLimit) + " bytes");
-    const std::string past = "the image is larger than " + SizeText(sideLimit, sideLimit) + " pixels";
-    SDL_Surface* rgba = nullptr;
-    {
-        const Budget budget;
-        SDL_ClearError();
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        std::string why;
-        SDL_Surface* loaded = rw ? Decode(rw, type, &why) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        // A surface past what SDL can hold at all is refused by SDL in the same words as
-        // one past the budget.
-        if (!loaded) return refuse(budget.Exceeded() || why == "Out of memory" ? past : rw ? why : SDL_GetError());
-        if (loaded->w <= 0 || loaded->h <= 0) {
-            SDL_FreeSurface(loaded);
-            return refuse("the image has no pixels");
-        }
-        // A side past the limit in a picture small enough to pass the budget.
-        if (loaded->w > sideLimit || loaded->h > sideLimit) {
-            const std::string size = SizeText(loaded->w, loaded->h);
-            SDL_FreeSurface(loaded);
-            return refuse("the image is " + size + " pixels; the largest taken is " + SizeText(sideLimit, sideLimit));
-        }
-        // ABGR8888 is R, G, B, A in memory order on a little-endian machine; the
-        // packed RGBA32 alias picks the right one everywhere.
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!rgba) return refuse(budget.Exceeded() ? past : SDL_GetError());
-    }
+    // The reader's own size must be the one checked.
+    std::string why = SizeRefusal(loaded->w, loaded->h);
+    // ABGR8888 is R, G, B, A in memory order on a little-endian machine; the packed
+    // RGBA32 alias picks the right one everywhere.
+    SDL_Surface* rgba = why.empty() ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!rgba) return Refuse(error, why.empty() ? std::string(SDL_GetError()) : why);
     out->width = rgba->w;
     out->height = rgba->h;
     out->pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
@@ -160,6 +225,36 @@ bool DecodeImageRgba(std::string_view bytes, const std::string& type, RgbaImage*
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view signature) { return bytes.substr(0, signature.size()) == signature; }
+}  // namespace
+
+int ImageSideLimit() { return sideLimit; }
+
+void SetImageSideLimit(int maxTextureSize) {
+    sideLimit = maxTextureSize > 0 && maxTextureSize < kImageSideLimit ? maxTextureSize : kImageSideLimit;
+}
+
+bool LoadImageRgba(const std::string& path, RgbaImage* out, std::string* error) {
+    // A FIFO or a device is refused at once with its reason, as a missing file is.
+    const FileRead read = ReadFileChecked(path, kImageFileLimit);
+    if (!read.Ok()) return Refuse(error, "cannot read " + path + ": " + read.error);
+    return DecodeImageRgba(read.bytes, TypeOf(path), out, error);
+}
+
+bool DecodeImageRgba(std::string_view bytes, const std::string& type, RgbaImage* out, std::string* error) {
+    if (bytes.size() > kImageFileLimit)
+        return Refuse(error, "the image file is larger than " + std::to_string(kImageFileLimit) + " bytes");
+    RgbaImage decoded;
+    bool ok = false;
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n")) ok = DecodePng(bytes, &decoded, error);
+    else if (StartsWith(bytes, "\xFF\xD8\xFF")) ok = DecodeJpeg(bytes, &decoded, error);
+    else if (StartsWith(bytes, "BM")) ok = DecodeWithSdl(bytes, true, &decoded, error);
+    else if (type == "TGA") ok = DecodeWithSdl(bytes, false, &decoded, error);
+    else return Refuse(error, "not a BMP, JPG, PNG or TGA picture");
+    if (ok) *out = std::move(decoded);
+    return ok;
 }
 
 namespace {

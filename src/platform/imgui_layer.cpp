@@ -11,7 +11,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/gl_window.h"
 #include "platform/image.h"
 
@@ -19,6 +19,11 @@ namespace zembrol::platform {
 
 namespace {
 bool g_active = false;
+
+// The letters every shipped language needs: Latin with its accents (Latin-1 and
+// Latin Extended-A: German, French, Spanish, Polish), Cyrillic (Russian, Ukrainian),
+// the typographic dashes and quotes, and the numero sign.
+const ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x0400, 0x052F, 0x2010, 0x205E, 0x2116, 0x2116, 0};
 
 // Two sizes of one face (fonts 0 and 1) and the monospaced face of the record
 // lists (kUiFontMono) when there is one.
@@ -29,7 +34,7 @@ void BuildFont(const std::string& file, const std::string& monoFile, float size)
         ImFontConfig cfg;
         cfg.OversampleH = 2;
         if (!file.empty() && FileExists(file) &&
-            io.Fonts->AddFontFromFileTTF(file.c_str(), px, &cfg, io.Fonts->GetGlyphRangesCyrillic()))
+            io.Fonts->AddFontFromFileTTF(file.c_str(), px, &cfg, kGlyphRanges))
             continue;
         cfg.SizePixels = px;
         io.Fonts->AddFontDefault(&cfg);
@@ -38,7 +43,7 @@ void BuildFont(const std::string& file, const std::string& monoFile, float size)
         ImFontConfig cfg;
         cfg.OversampleH = 2;
         io.Fonts->AddFontFromFileTTF(monoFile.c_str(), std::round(size * kMonoFontScale), &cfg,
-                                     io.Fonts->GetGlyphRangesCyrillic());
+                                     kGlyphRanges);
     }
 }
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 BoxPolicy g_policy = BoxPolicy::Interactive;
 std::deque<std::optional<BoxAnswer>> g_answers;
 std::vector<BoxRequest> g_asked;
+BoxButtonCaptions g_captions;
 
 bool Allowed(const BoxRequest& r, BoxAnswer a) {
     for (const BoxButton& b : ButtonsOf(r.buttons))
@@ -44,15 +45,18 @@ BoxPolicy GetBoxPolicy() { return g_policy; }
 void QueueBoxAnswer(std::optional<BoxAnswer> answer) { g_answers.push_back(answer); }
 const std::vector<BoxRequest>& AskedBoxes() { return g_asked; }
 
+void SetBoxButtonCaptions(const BoxButtonCaptions& captions) { g_captions = captions; }
+
 std::vector<BoxButton> ButtonsOf(BoxButtons buttons) {
+    const BoxButton ok{BoxAnswer::Ok, g_captions.ok}, cancel{BoxAnswer::Cancel, g_captions.cancel};
+    const BoxButton yes{BoxAnswer::Yes, g_captions.yes}, no{BoxAnswer::No, g_captions.no};
     switch (buttons) {
-        case BoxButtons::Ok: return {{BoxAnswer::Ok, "OK"}};
-        case BoxButtons::OkCancel: return {{BoxAnswer::Ok, "OK"}, {BoxAnswer::Cancel, "Cancel"}};
-        case BoxButtons::YesNo: return {{BoxAnswer::Yes, "Yes"}, {BoxAnswer::No, "No"}};
-        case BoxButtons::YesNoCancel:
-            return {{BoxAnswer::Yes, "Yes"}, {BoxAnswer::No, "No"}, {BoxAnswer::Cancel, "Cancel"}};
+        case BoxButtons::Ok: return {ok};
+        case BoxButtons::OkCancel: return {ok, cancel};
+        case BoxButtons::YesNo: return {yes, no};
+        case BoxButtons::YesNoCancel: return {yes, no, cancel};
     }
-    return {{BoxAnswer::Ok, "OK"}};
+    return {ok};
 }
 
 BoxAnswer EscapeAnswer(BoxButtons buttons) {

@@ -42,8 +42,13 @@ const std::vector<BoxRequest>& AskedBoxes();
 // The buttons of a box in their order on screen, with their captions.
 struct BoxButton {
     BoxAnswer answer;
-    const char* caption;
+    std::string caption;
 };
+// The buttons' captions in the player's language (English until set).
+struct BoxButtonCaptions {
+    std::string ok = "OK", cancel = "Cancel", yes = "Yes", no = "No";
+};
+void SetBoxButtonCaptions(const BoxButtonCaptions& captions);
 std::vector<BoxButton> ButtonsOf(BoxButtons buttons);
 // The answer of Esc and of the window's close button: Cancel where the box has it,
 // else No, else the only button.

@@ -1,16 +1,45 @@
-// Single-instance guard through flock(2): released by the kernel when the process ends.
+// Single-instance guard through flock(2): released by the kernel when the process
+// ends; the call of a second start is one datagram on a local socket.
 #include "platform/single_instance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace zembrol::platform {
 
+namespace {
+constexpr char kShow[] = "show";
+
+// The socket's address: a name in the abstract namespace made of the lock file's full
+// path (hashed: the path may be longer than an address holds), so two folders never share one.
+socklen_t AddressOf(const std::string& lockFile, sockaddr_un* address) {
+    char* real = realpath(lockFile.c_str(), nullptr);
+    const std::string path = real ? real : lockFile;
+    std::free(real);
+    uint64_t hash = 1469598103934665603ull;   // FNV-1a
+    for (unsigned char c : path) hash = (hash ^ c) * 1099511628211ull;
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = "zembrol-";
+    for (int k = 60; k >= 0; k -= 4) name += kDigits[(hash >> k) & 0xF];
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path + 1, name.data(), name.size());   // sun_path[0] = 0: abstract
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+}
+}  // namespace
+
 InstanceLock::~InstanceLock() {
+    if (socket_ >= 0) close(socket_);
     if (fd_ >= 0) close(fd_);
 }
 
@@ -30,7 +59,45 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& lockFile) {
         return busy ? Result::HeldByAnother : Result::Unavailable;
     }
     fd_ = fd;
+    lockFile_ = lockFile;
     return Result::Acquired;
+}
+
+bool InstanceLock::Listen() {
+    if (fd_ < 0 || socket_ >= 0) return socket_ >= 0;
+    const int s = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    sockaddr_un address;
+    const socklen_t length = AddressOf(lockFile_, &address);
+    if (bind(s, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        close(s);
+        return false;
+    }
+    socket_ = s;
+    return true;
+}
+
+bool InstanceLock::ShowRequested() {
+    if (socket_ < 0) return false;
+    bool asked = false;
+    char message[16];
+    for (;;) {
+        const ssize_t n = recv(socket_, message, sizeof message, 0);
+        if (n < 0) break;   // nothing more waiting
+        asked = asked || (static_cast<size_t>(n) == sizeof kShow - 1 && std::memcmp(message, kShow, sizeof kShow - 1) == 0);
+    }
+    return asked;
+}
+
+bool InstanceLock::CallRunningCopy(const std::string& lockFile) {
+    const int s = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    sockaddr_un address;
+    const socklen_t length = AddressOf(lockFile, &address);
+    const bool sent = sendto(s, kShow, sizeof kShow - 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&address),
+                             length) == static_cast<ssize_t>(sizeof kShow - 1);
+    close(s);
+    return sent;
 }
 
 }  // namespace zembrol::platform

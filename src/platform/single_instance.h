@@ -1,5 +1,7 @@
 // The single-instance guard: an advisory lock on a file in the data folder, held
-// for the whole run. A second start finds it locked.
+// for the whole run. A second start finds it locked, and may call the running copy
+// to bring its window back: the running copy listens on a local socket named after
+// the lock file (in the abstract namespace, so nothing is left on disk).
 #pragma once
 
 #include <string>
@@ -20,8 +22,18 @@ public:
     // goes on.
     Result Acquire(const std::string& lockFile);
 
+    // The copy holding the lock listens for a second start's call; false when it cannot.
+    bool Listen();
+    // True when a second start has called since the last question (never blocks).
+    bool ShowRequested();
+
+    // A second start calls the copy holding `lockFile`; false when none listens.
+    static bool CallRunningCopy(const std::string& lockFile);
+
 private:
     int fd_ = -1;
+    int socket_ = -1;
+    std::string lockFile_;
 };
 
 }  // namespace zembrol::platform

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace zembrol::platform {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "render/meshes.h"
 #include "render/textures.h"
 

@@ -24,6 +24,7 @@ public:
     void FlyNumber(NumberFlight, int32_t, float, float, const GameState&, const Settings&) override {}
     void SetCamera(const glm::vec3&, const glm::vec3&, const glm::vec3&, float) override {}
     void SetLabelPlaces(int, int) override {}
+    void SetSceneTexts(const SceneTexts&) override {}
     void m_DrawAll(const GameState&, const Settings&, int, int) override {}
     std::array<int, 2> LabelHeights() const override { return {}; }
     bool ReadView(platform::RgbaImage*) const override { return false; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/labels.h"
 #include "game/rounding.h"
 #include "render/textures.h"
 
@@ -64,7 +65,7 @@ void OverlayLayer::DrawTexts(const GameState& state, bool levelTitle) {
     if (!state.g_Running) {
         const ColorValue c = FromArgb(255, RoundEven(kit_.rng.Rnd() * 254), RoundEven(kit_.rng.Rnd() * 254),
                                       RoundEven(kit_.rng.Rnd() * 254));
-        font_.m_DrawCenteredText(device, kit_.cornerQuad, kit_.view, "Pause", kPauseTop, c, FromArgb(250, 55, 55, 55),
+        font_.m_DrawCenteredText(device, kit_.cornerQuad, kit_.view, texts_.pause, kPauseTop, c, FromArgb(250, 55, 55, 55),
                                  false);
     }
     if (levelTitle) {
@@ -73,7 +74,8 @@ void OverlayLayer::DrawTexts(const GameState& state, bool levelTitle) {
             if (m_TextColor[k] >= 255 || m_TextColor[k] <= 10) m_TextStep[k] = static_cast<int16_t>(-m_TextStep[k]);
         }
         const int level = std::clamp<int>(state.g_Level, 0, kMaxLevel);
-        const std::string title = "Level # " + std::to_string(level) + " : " + state.LevelName[static_cast<size_t>(level)];
+        const std::string title =
+            FillIn(texts_.levelTitle, {std::to_string(level)}) + " : " + state.LevelName[static_cast<size_t>(level)];
         font_.m_DrawCenteredText(device, kit_.cornerQuad, kit_.view, title, kLevelTitleTop,
                                  FromArgb(255, m_TextColor[0], m_TextColor[1], m_TextColor[2]),
                                  FromArgb(255, 255 - m_TextColor[0], 255 - m_TextColor[1], 255 - m_TextColor[2]), false);

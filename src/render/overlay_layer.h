@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "render/level_font.h"
+#include "render/render_types.h"
 #include "render/scene_kit.h"
 #include "render/widgets.h"
 
@@ -35,6 +36,7 @@ public:
     // "Pause" over a paused game; the level's title, in shifting colours, while
     // `levelTitle` (a level flight is shown).
     void DrawTexts(const GameState& state, bool levelTitle);
+    void SetTexts(const SceneTexts& texts) { texts_ = texts; }
     void DrawDigits();
     void DrawBanner(const GameState& state);
 
@@ -44,6 +46,7 @@ private:
     LevelFont font_;
     std::array<clsDigit, 6> g_Digits;
     std::array<int16_t, 3> m_TextColor{100, 100, 100}, m_TextStep{3, 5, 7};
+    SceneTexts texts_;
 };
 
 }  // namespace zembrol::render

@@ -1,9 +1,10 @@
 // The renderer's plain value types: the one vertex layout, colours, materials and
-// point lights, with the builders every drawing class uses.
+// point lights, with the builders every drawing class uses, and the words drawn over the scene.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace zembrol::render {
 
@@ -57,5 +58,11 @@ const Material& g_Materials(int index);
 Material MatDefault();
 // The grid material: white diffuse, ambient and specular.
 Material GridMaterial();
+
+// The words drawn over the scene, in the player's language.
+struct SceneTexts {
+    std::string pause = "Pause";              // over a paused game
+    std::string levelTitle = "Level # %1";    // the level's title: %1 the level, then " : " and its name
+};
 
 }  // namespace zembrol::render

@@ -66,6 +66,7 @@ public:
     // hhl_setPlace of the two sweeps: the level table's place (0) and the record
     // table's (1); a changed place starts that label's sweep.
     void SetLabelPlaces(int levelPlace, int tablePlace) override;
+    void SetSceneTexts(const SceneTexts& texts) override { overlay_.SetTexts(texts); }
     void SetModulate2x(bool on) override { modulate2x_ = on; }
     bool Modulate2x() const { return modulate2x_; }
     // The effects whose state the frame draws (removals, backdrop, banner); none: no effects.

@@ -51,6 +51,8 @@ public:
     virtual void SetCamera(const glm::vec3& eye, const glm::vec3& lookAt, const glm::vec3& up, float fov) = 0;
     // The level table's and the record table's places; a changed place starts its sweep.
     virtual void SetLabelPlaces(int levelPlace, int tablePlace) = 0;
+    // The language changed (or was first read).
+    virtual void SetSceneTexts(const SceneTexts& texts) = 0;
     // One frame of the view, laid out in a drawable of this size.
     virtual void m_DrawAll(const GameState& state, const Settings& settings, int drawableWidth, int drawableHeight) = 0;
     // The place labels' heights from the last frame's sweeps.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/saturate.h"
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 #include "stats/record_table.h"
 
 namespace zembrol {

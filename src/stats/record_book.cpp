@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "game/saturate.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace zembrol {
 

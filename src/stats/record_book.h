@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "stats/record_files.h"
 #include "stats/record_table.h"
 #include "stats/stat_rec.h"

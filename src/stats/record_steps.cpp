@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "game/f_init.h"
-#include "platform/files.h"
-#include "platform/profile.h"
+#include "platform/core/files.h"
+#include "platform/core/profile.h"
 #include "stats/game_record.h"
 #include "stats/result_mail.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/saturate.h"
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 
 namespace zembrol {
 

@@ -58,7 +58,10 @@ void KeyTable(Form& f, const KeyBindings& keys, int waiting) {
 
 // A repeat slider in milliseconds, narrower than the other tabs' sliders.
 void Milliseconds(Form& f, const char* control, int hi, const std::string& caption) {
-    f.Slider(control, f.Position(control), 0, hi, caption, {}, 180, "%d ms");
+    // The unit is a language file's text: a "%" in it is shown, never read as a format.
+    std::string format = "%d ";
+    for (char c : f.T("ky_ms")) format += c == '%' ? std::string("%%") : std::string(1, c);
+    f.Slider(control, f.Position(control), 0, hi, caption, {}, 180, format.c_str());
 }
 
 }  // namespace

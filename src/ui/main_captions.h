@@ -1,6 +1,6 @@
-// The main window's captions from the language file: the seven buttons and the
-// fixed labels beside the 3D view. Texts the game formats itself (the level line,
-// the row counters, "FPS : ") are game state, not captions.
+// The main window's captions from the language file: the seven buttons, the fixed
+// labels beside the 3D view, the patterns the level line and the row counters are
+// shown in, and the texts drawn over the scene.
 #pragma once
 
 #include <array>
@@ -17,6 +17,9 @@ struct MainCaptions {
     std::array<std::string, 5> lblBonusCap;   // lblDB, lblTB, lblChB, lblInvB, lblCoB
     std::string lblTakeBackCap;               // before the take-back lamps
     std::string lstTableCap, lstLevelCap;     // titles of the two record lists
+    std::string lblLevel;                     // "Level # %1": the level line, and the level's title over the scene
+    std::string lblCountLines;                // "%1-Lines*%2 = %3": a row counter
+    std::string txtPause;                     // drawn over a paused game
 };
 
 }  // namespace zembrol

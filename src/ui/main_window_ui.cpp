@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "game/game_state.h"
+#include "game/labels.h"
 #include "ui/main_captions.h"
 
 namespace zembrol {
@@ -238,7 +239,7 @@ MainWindowInput DrawMainWindow(const MainWindowView& v) {
     if (const GameState* s = v.state) {
         Text(font, at(402, 54), c.accent, cap.lblScoreCap);
         Text(big, at(402, 70), text, s->lblScore);
-        Text(font, at(402, 108), text, s->lblLevel);
+        Text(font, at(402, 108), text, LevelLabelIn(s->lblLevel, cap.lblLevel));
         PlaceLabels(v, cap, lay, at, font, text, c);
 
         const std::string* values[] = {&s->lblDB, &s->lblTB, &s->lblChB, &s->lblInvB, &s->lblCoB};
@@ -249,7 +250,8 @@ MainWindowInput DrawMainWindow(const MainWindowView& v) {
         }
         for (int i = 0; i < 4; ++i) {
             if (i == v.blinkLabel) continue;
-            Text(font, at(402 + 186 * (i % 2), 236 + 19 * (i / 2)), text, s->lblCountLines[static_cast<size_t>(i)]);
+            Text(font, at(402 + 186 * (i % 2), 236 + 19 * (i / 2)), text,
+                 CountLinesLabelIn(s->lblCountLines[static_cast<size_t>(i)], cap.lblCountLines));
         }
         // Take-back indicators: one lamp per take-back left.
         ImDrawList* dl = ImGui::GetWindowDrawList();

@@ -60,9 +60,11 @@ RecordEntryChoice DrawRecordEntry(RecordEntryDialog& d, const std::string& title
     const ImVec2 button(96 * scale, 28 * scale);
     ImGui::SetCursorPosX(ImGui::GetWindowWidth() - 2 * button.x - ImGui::GetStyle().ItemSpacing.x -
                          ImGui::GetStyle().WindowPadding.x);
-    if (ImGui::Button("OK##cmdOK", button) || key == DialogKey::Enter) choice = RecordEntryChoice::Ok;
+    if (ImGui::Button((d.okCap + "##cmdOK").c_str(), button) || key == DialogKey::Enter)
+        choice = RecordEntryChoice::Ok;
     ImGui::SameLine();
-    if (ImGui::Button("Cancel##cmdCancel", button) || key == DialogKey::Escape) choice = RecordEntryChoice::Cancel;
+    if (ImGui::Button((d.cancelCap + "##cmdCancel").c_str(), button) || key == DialogKey::Escape)
+        choice = RecordEntryChoice::Cancel;
     if (choice != RecordEntryChoice::None) ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
     return choice;

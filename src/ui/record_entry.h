@@ -12,6 +12,7 @@ namespace zembrol {
 struct RecordEntryDialog {
     std::string cap1, cap2, chkSend, lblGotoRecords;  // texts of section "fEName"
     std::string lblNameLimit;                         // how long a name can be, beside Cap2
+    std::string okCap = "OK", cancelCap = "Cancel";   // the buttons
     std::string name;                                 // txtName
     size_t maxLetters = 0;                            // the longest name the field takes (letters); 0: any
     bool send = false;                                // chkSend

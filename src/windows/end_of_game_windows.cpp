@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 
 namespace zembrol {
 
@@ -73,8 +73,8 @@ std::vector<ControlValue> RecordEntryWindow::Controls() const {
         {"chkSend.Caption", dialog.chkSend},
         {"chkSend.Enabled", dialog.demoPlayed ? "False" : "True"},
         {"lblGotoRecords", dialog.lblGotoRecords},
-        {"cmdOK", "OK"},
-        {"cmdCancel", "Cancel"},
+        {"cmdOK", dialog.okCap},
+        {"cmdCancel", dialog.cancelCap},
     };
 }
 

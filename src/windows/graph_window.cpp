@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "game/labels.h"
+#include "platform/core/files.h"
 #include "render/scene_tables.h"
 #include "windows/setting_controls.h"
 #include "windows/short_text.h"
@@ -154,7 +155,7 @@ void GraphWindow::ChooseTextureFile() {
     if (!chooseFile || !chooseFile(kTexturePattern, folder, &chosen)) return;
     // The new path is kept even when the file does not load: the player sees why.
     path = chosen;
-    if (!targets_.ReloadTexture(texture_) && infoBox) infoBox(kTextureNotLoaded + chosen);
+    if (!targets_.ReloadTexture(texture_) && infoBox) infoBox(FillIn(texts_.textureNotLoaded, {chosen}));
 }
 
 // ---- controls ----

@@ -30,7 +30,6 @@ inline constexpr std::array<const char*, kBlendItems> kBlendNames = {
     "DESTALPHA", "DESTCOLOR", "INVDESTALPHA", "INVDESTCOLOR", "INVSRCALPHA",
     "INVSRCCOLOR", "ONE", "SRCALPHA", "SRCCOLOR", "ZERO"};
 inline constexpr const char* kTexturePattern = "*.jpg;*.bmp;*.tga;*.dds;*.dib;*.png";
-inline constexpr const char* kTextureNotLoaded = "Не удалось загрузить текстуру ";
 
 // What the running scene is told when the window changes something it keeps.
 class GraphTargets {
@@ -53,6 +52,7 @@ struct GraphTexts {
     std::array<std::string, kDeformTypes> deformTypes;
     std::array<std::string, kTextureKeys> textures;
     std::function<std::string(const std::string&)> help;
+    std::string textureNotLoaded = "The texture could not be loaded: %1";   // %1: the file's path
 };
 
 class GraphWindow final : public ScriptWindow {

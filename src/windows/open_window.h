@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "loop/script_window.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace zembrol {
 

@@ -9,8 +9,8 @@
 
 #include "game/game_settings.h"
 #include "game/game_state.h"
-#include "platform/files.h"
-#include "platform/text_encoding.h"
+#include "platform/core/files.h"
+#include "platform/core/text_encoding.h"
 #include "sound/sound_events.h"
 #include "windows/setting_controls.h"
 #include "windows/short_text.h"

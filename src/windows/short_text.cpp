@@ -1,7 +1,7 @@
 // Shortened label texts, counted in characters, not bytes.
 #include "windows/short_text.h"
 
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 
 namespace zembrol {
 

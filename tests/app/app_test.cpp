@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/message_box.h"
 #include "temp_dir.h"
 

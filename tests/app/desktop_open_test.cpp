@@ -34,7 +34,7 @@ size_t BoxesNaming(const std::string& what, size_t from) {
     size_t n = 0;
     const auto& asked = platform::AskedBoxes();
     for (size_t i = from; i < asked.size(); ++i)
-        if (asked[i].text == kTextNoDesktopHandler + what) ++n;
+        if (asked[i].text == BoxText(kTextNoDesktopHandler, {what})) ++n;
     return n;
 }
 }  // namespace

@@ -231,7 +231,7 @@ TEST(GraphWindow, AChosenTextureReloadsOnlyItsIndexAndAFailureKeepsThePathAndSay
     ASSERT_TRUE(f.Do("click cmdChoiseFile"));
     EXPECT_EQ(f.startedIn, "/pictures");
     EXPECT_EQ(f.s.gr_arTex[13], f.offered) << "the new path stays in the settings";
-    EXPECT_EQ(f.boxes, std::vector<std::string>{"Не удалось загрузить текстуру " + f.offered});
+    EXPECT_EQ(f.boxes, std::vector<std::string>{"The texture could not be loaded: " + f.offered});
     EXPECT_EQ(ValueOf(f.w, "lblTexPath"), "/pictures/a-rather-lo...nother-one/broken.png");
 
     // Closing the file window without a choice changes nothing.

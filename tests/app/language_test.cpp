@@ -1,6 +1,8 @@
 // Language files and lang.txt: lookups, fallbacks and the mode captions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/language.h"
 #include "game/key_bindings.h"
 #include "log_fixture.h"
@@ -37,12 +39,40 @@ TEST(Language, LangTxtNamesTheFileEvenWithSpaces) {
     EXPECT_EQ(f.lang.ini_GetParam("fMain", "fcаncеl"), "...");  // written with Latin letters there
 }
 
-TEST(Language, MissingLangTxtLeavesEveryTextUnset) {
-    LangFixture f;
-    EXPECT_FALSE(f.lang.set_lang(false));
-    EXPECT_EQ(f.applyCount, 0);
-    EXPECT_TRUE(f.Contains("set_lang() - "));
-    EXPECT_EQ(f.lang.ini_GetParam("fMain", "cPause"), "...");
+// A first start (no lang.txt yet) speaks the player's language: the locale's language
+// picks the file that states it (or is named for it), English when none does; the
+// choice is kept in lang.txt. A text the chosen file lacks comes from the English file.
+TEST(Language, FirstStartTakesTheLanguageOfTheLocale) {
+    struct Case { const char* locale; const char* file; };
+    for (const Case& c : {Case{"ru_RU.UTF-8", "russian.ini"}, Case{"de_AT.UTF-8@euro", "deutsch.ini"},
+                          Case{"uk", "uk.ini"}, Case{"fr_FR.UTF-8", "english.ini"}, Case{"C", "english.ini"},
+                          Case{"POSIX", "english.ini"}, Case{"", "english.ini"}}) {
+        LangFixture f;
+        f.dir.Write("data/lang/russian.ini", "[Language]\nLocale=ru\n[fMain]\ncPause=Пауза\n");
+        f.dir.Write("data/lang/english.ini", "[Language]\nLocale=en\n[fMain]\ncPause=Pause\ncExit=Exit\n");
+        f.dir.Write("data/lang/deutsch.ini", "[Language]\nLocale=de\n[fMain]\ncPause=Pause!\n");
+        f.dir.Write("data/lang/uk.ini", "[fMain]\ncPause=Пауза!\n");
+        ASSERT_TRUE(f.lang.set_lang(false, c.locale)) << c.locale;
+        EXPECT_EQ(f.lang.Current(), c.file) << c.locale;
+        EXPECT_EQ(f.dir.Read("lang.txt"), std::string(c.file) + "\n") << c.locale;
+        EXPECT_EQ(f.applyCount, 1) << c.locale;
+        EXPECT_EQ(f.applied.chkExit, "Exit") << c.locale;   // from the English file
+        EXPECT_EQ(f.lang.ini_GetParam("fMain", "cNowhere"), "...") << c.locale;
+    }
+}
+
+TEST(Language, TheMessagesLocaleIsTheFirstOfLcAllLcMessagesLang) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+    EXPECT_EQ(MessagesLocale(), "");
+    setenv("LANG", "pl_PL.UTF-8", 1);
+    EXPECT_EQ(MessagesLocale(), "pl_PL.UTF-8");
+    setenv("LC_MESSAGES", "uk_UA.UTF-8", 1);
+    EXPECT_EQ(MessagesLocale(), "uk_UA.UTF-8");
+    setenv("LC_ALL", "", 1);   // set but empty: not a choice
+    EXPECT_EQ(MessagesLocale(), "uk_UA.UTF-8");
+    setenv("LC_ALL", "es_ES", 1);
+    EXPECT_EQ(MessagesLocale(), "es_ES");
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
 }
 
 TEST(Language, LangTxtNamingAMissingFileFallsBackToRussian) {

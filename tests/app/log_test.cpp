@@ -84,7 +84,7 @@ TEST(StartupLog, OpenFailureShowsTheCriticalBox) {
     StartupLog log(zembrol::testing::FixedClock());
     EXPECT_FALSE(log.f_OpenLog("/nonexistent-folder/Load_x.log"));
     ASSERT_FALSE(zembrol::platform::AskedBoxes().empty());
-    EXPECT_EQ(zembrol::platform::AskedBoxes().back().text, "Не удалось открыть log-файл");
+    EXPECT_EQ(zembrol::platform::AskedBoxes().back().text, "The log file could not be opened");
     EXPECT_EQ(zembrol::platform::AskedBoxes().back().icon, zembrol::platform::BoxIcon::Critical);
 }
 

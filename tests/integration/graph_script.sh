@@ -22,7 +22,7 @@ has 2 '"dq_ValueDelay":"1"' "the fastest deformation is a delay of 1"
 has 2 '"m_WorldEnable":"False"' "the world is off"
 has 2 '"m_WorldSpeed":"5"' "a disabled slider does not move"
 has 2 "\"gr_arTex1\":\"$root/data/textures/broken.png\"" "the texture that did not load keeps its path"
-grep -qF "Не удалось загрузить текстуру $root/data/textures/broken.png" "$WORK/err.txt" ||
+grep -qF "The texture could not be loaded: $root/data/textures/broken.png" "$WORK/err.txt" ||
   fail "no box for the texture: $(cat "$WORK/err.txt")"
 has 3 '"window":"frmPaint"' "F9 opens the material window"
 has 4 '"window":"frmPaint"' "the material window stays open while the game goes on"

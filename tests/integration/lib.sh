@@ -6,11 +6,13 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 HOST="$(hostname)"
 
-# A fresh application folder: the shipped data tree and lang.txt.
+# A fresh application folder: the shipped data tree, Russian chosen (the language the
+# tests were written in; a first start without lang.txt would take the locale's).
 make_root() {
   local root="$WORK/${1:-root}"
   mkdir -p "$root"
-  cp -r "$BUILD/data" "$BUILD/lang.txt" "$root/"
+  cp -r "$BUILD/data" "$root/"
+  echo russian.ini > "$root/lang.txt"
   rm -f "$root"/data/Load_*.log "$root"/data/set/cfg.ini "$root"/data/set/"$HOST"?.ini "$root"/data/zembrol.lock
   echo "$root"
 }

@@ -66,11 +66,11 @@ click cmdOK
 dump
 SCRIPT
 "$ZEMBROL" --headless --seed 3 --root "$fps_root" --script "$WORK/fps.txt" > "$OUT" || fail "fps script: exit $?"
-has 1 '"main":{"lblFPS.Visible":"False"}'
+has 1 '"main":{"lblFPS.Visible":"False"'
 has 1 '"bShowFPS":"False"'
-has 2 '"main":{"lblFPS.Visible":"True"}'
+has 2 '"main":{"lblFPS.Visible":"True"'
 grep -qx 'bShowFPS=True' "$fps_root/data/set/${HOST}1.ini" || fail "the label switched on was not saved"
 "$ZEMBROL" --headless --seed 3 --root "$fps_root" --script "$WORK/fps.txt" > "$OUT" || fail "fps script again: exit $?"
-has 1 '"main":{"lblFPS.Visible":"True"}'
-has 2 '"main":{"lblFPS.Visible":"False"}'
+has 1 '"main":{"lblFPS.Visible":"True"'
+has 2 '"main":{"lblFPS.Visible":"False"'
 echo "settings window script: ok"

@@ -1,6 +1,7 @@
 # The window on a desktop with a window manager: Alt+Enter goes fullscreen and back,
-# a resized window keeps its layout's shape, another window taking the focus pauses
-# the game, and the mode and size are kept in the configuration.
+# a resized window keeps its layout's shape, Esc pauses and minimises and a second
+# start of the game brings the window back (Esc then goes on), another window taking
+# the focus pauses the game, and the mode and size are kept in the configuration.
 source "$(dirname "$0")/lib.sh" "$@"
 [[ -n "${DISPLAY:-}" ]] || { echo "skipped: needs a display"; exit 77; }
 command -v openbox > /dev/null || { echo "skipped: needs openbox"; exit 77; }
@@ -38,6 +39,28 @@ wait_game "$PID" "the window manager to make the window 1100 x 600" sized 1100x6
 wait_frames "$WIN" 3
 import -window "$WIN" "$SHOTS/resized.png"
 echo "screenshot of a wide window: $SHOTS/resized.png"
+# Esc pauses and minimises; no launcher reaches a minimised window, but starting the
+# game again does: the second start calls the running one, which comes back in front
+# (still paused), and ends with code 0. Esc then goes on.
+hidden() { xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+xdotool key --window "$WIN" Escape
+wait_game "$PID" "Esc to minimise the window" hidden
+"$ZEMBROL" --root "$root" > "$WORK/second.txt" 2>&1 || fail "the second start ended with code $?: $(cat "$WORK/second.txt")"
+grep -q "its window is brought back" "$WORK/second.txt" || fail "the second start did not call the game: $(cat "$WORK/second.txt")"
+shown() { ! hidden && xwininfo -id "$WIN" | grep -q "IsViewable"; }
+wait_game "$PID" "the second start to bring the window back" shown
+wait_log_count "$PID" "$LOG" "a second start brought the window back"
+wait_frames "$WIN" 3
+pause_pressed "$WIN" || fail "the window came back and the game was no longer paused"
+timeout "$WAIT_LIMIT" xdotool windowactivate --sync "$WIN" || true
+# The key goes where the keyboard's focus is: to the game once the desktop gave it back.
+focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$WIN" ]]; }
+wait_game "$PID" "the keyboard's focus on the window that came back" focused
+# The desktop's toolkit takes the focus on a short delay: a key sent at once is lost.
+wait_frames "$WIN" 12
+xdotool key Escape
+going_on() { ! pause_pressed "$WIN"; }
+wait_game "$PID" "Esc to go on after the window came back" going_on
 # Another window takes the focus: the game pauses and stays paused. The desktop tells
 # the game of the lost focus only after a moment; the other window keeps the focus
 # until the game shows itself paused.

@@ -103,6 +103,17 @@ TEST_F(KeyTest, WindowKeysGoToTheWindowAndCameraKeysToTheCamera) {
     EXPECT_EQ(Press("F2"), KeyOutcome::NotSupported);
 }
 
+// A held window key acts once: the system's repeats of Esc, F9, F11 and F12 do nothing
+// (a held Esc would otherwise pause and go on by turns).
+TEST_F(KeyTest, AHeldWindowKeyActsOnce) {
+    for (const char* k : {"Esc", "F9", "F11", "F12"}) {
+        KeyPress held{KeyCodeFromName(k)};
+        held.repeat = true;
+        EXPECT_EQ(OnKeyDown(session, held, window), KeyOutcome::Ignored) << k;
+    }
+    EXPECT_TRUE(window.calls.empty());
+}
+
 TEST(KeyNames, NamesToCodes) {
     struct Case { const char* name; int code; };
     for (const Case& c : {Case{"Left", 37}, Case{"right", 39}, Case{"UP", 38}, Case{"Down", 40}, Case{"Space", 32},

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "hang_guard.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/single_instance.h"
 #include "temp_dir.h"
 

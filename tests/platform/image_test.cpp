@@ -1,7 +1,6 @@
 // Image files: a header that claims a huge picture is refused before any decoding,
 // with a reason for the texture log; ordinary pictures of every format still load.
 #include <gtest/gtest.h>
-#include <SDL.h>
 
 #include <sys/stat.h>
 
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "hang_guard.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/image.h"
 #include "temp_dir.h"
 
@@ -99,15 +98,15 @@ const std::string kCorpus = std::string(ZEMBROL_TESTS_DIR) + "/../fuzz/image/cor
 
 TEST(Image, HugeHeadersAreRefusedBeforeDecoding) {
     TempDir dir;
-    const std::string past = "the image is larger than 8192x8192 pixels";
+    const auto past = [](const char* size) { return std::string("the image is ") + size + " pixels; the largest taken is 8192x8192"; };
     struct Case { const char* name; std::string bytes; std::string reason; };
-    for (const Case& c : {Case{"huge.bmp", Bmp(100000, 100000, 64), past},
-                          Case{"wide.bmp", Bmp(8193, 1, 24580), "8193x1 pixels; the largest taken is 8192x8192"},
+    for (const Case& c : {Case{"huge.bmp", Bmp(100000, 100000, 64), past("100000x100000")},
+                          Case{"wide.bmp", Bmp(8193, 1, 24580), past("8193x1")},
                           Case{"odd_compression.bmp", Bmp(100000, -100000, 64, 0x8F0000), ""},
-                          Case{"huge.png", PngHeader(100000, 100000), past},
+                          Case{"huge.png", PngHeader(100000, 100000), past("100000x100000")},
                           Case{"absurd.png", PngHeader(0x7FFFFFFF, 0x7FFFFFFF), ""},
-                          Case{"huge.jpg", JpegHeader(60000, 60000), past},
-                          Case{"huge.tga", TgaHeader(60000, 60000), past}}) {
+                          Case{"huge.jpg", JpegHeader(60000, 60000), past("60000x60000")},
+                          Case{"huge.tga", TgaHeader(60000, 60000), past("60000x60000")}}) {
         dir.Write(c.name, c.bytes);
         RgbaImage img;
         std::string error;
@@ -116,27 +115,15 @@ TEST(Image, HugeHeadersAreRefusedBeforeDecoding) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(img.pixels.empty()) << c.name;
     }
-    // The limit the GL device gives holds as well: a header past what a picture at the
-    // limit needs at once, a small picture with a side past it once decoded.
+    // The limit the GL device gives holds as well, for a picture of any area.
     SetImageSideLimit(64);
     RgbaImage img;
     std::string error;
     EXPECT_FALSE(DecodeImageRgba(TgaHeader(2000, 2000), "TGA", &img, &error));
-    EXPECT_EQ(error, "the image is larger than 64x64 pixels");
+    EXPECT_EQ(error, "the image is 2000x2000 pixels; the largest taken is 64x64");
     EXPECT_FALSE(DecodeImageRgba(Bmp(100, 1, 300), "", &img, &error));
     EXPECT_EQ(error, "the image is 100x1 pixels; the largest taken is 64x64");
     SetImageSideLimit(0);
-}
-
-// The guard on SDL's allocator acts only while a picture decodes: SDL's other blocks,
-// however large, are never refused.
-TEST(Image, OnlyDecodingIsHeldToThePictureBudget) {
-    RgbaImage img;
-    std::string error;
-    ASSERT_FALSE(DecodeImageRgba(Bmp(100000, 100000, 64), "BMP", &img, &error));
-    void* block = SDL_malloc(size_t{2} << 30);   // never touched: no memory used
-    EXPECT_NE(block, nullptr);
-    SDL_free(block);
 }
 
 // Each format the game takes, each through its own reader: the size its header gives
@@ -162,6 +149,15 @@ TEST(Image, OrdinaryPicturesOfEveryFormatLoad) {
             EXPECT_EQ(std::vector<uint8_t>(img.pixels.begin(), img.pixels.begin() + 4), c.first) << c.path;
         }
     }
+    // A print-ready JPEG holds four inks, stored inverted; a red one shows red.
+    RgbaImage inks;
+    std::string error;
+    ASSERT_TRUE(LoadImageRgba(kCorpus + "small_cmyk.jpg", &inks, &error)) << error;
+    ASSERT_EQ(inks.pixels.size(), 2u * 2u * 4u);
+    EXPECT_GT(inks.pixels[0], 230);
+    EXPECT_LT(inks.pixels[1], 25);
+    EXPECT_LT(inks.pixels[2], 25);
+    EXPECT_EQ(inks.pixels[3], 255);
 }
 
 // Pictures that hold nothing to show, damaged ones (a JPEG whose Huffman table lists

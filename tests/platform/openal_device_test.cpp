@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hang_guard.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/openal_device.h"
 #include "sound_bytes.h"
 #include "temp_dir.h"

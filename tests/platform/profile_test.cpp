@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 #include "temp_dir.h"
 
 using namespace zembrol::platform;

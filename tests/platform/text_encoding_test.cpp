@@ -2,7 +2,7 @@
 // line, and character-aware cuts.
 #include <gtest/gtest.h>
 
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 
 using namespace zembrol::platform;
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iostream>
@@ -26,7 +27,7 @@ class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::copy(ZEMBROL_BUILD_DIR "/data", dir_ / "data", fs::copy_options::recursive);
-        fs::copy_file(ZEMBROL_BUILD_DIR "/lang.txt", dir_ / "lang.txt");
+        std::ofstream(dir_ / "lang.txt") << "russian.ini\n";
         for (const auto& e : fs::directory_iterator(dir_ / "data"))
             if (e.path().filename().string().rfind("Load_", 0) == 0) fs::remove(e.path());
         ShippedSettings();

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "platform/image.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Private-profile documents: parsing and editing text, then reading and writing files.
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <map>
 #include <mutex>
 
-#include "platform/files.h"
-#include "platform/text_encoding.h"
+#include "platform/core/files.h"
+#include "platform/core/text_encoding.h"
 
 namespace zembrol::platform {
 

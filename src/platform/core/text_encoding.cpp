@@ -1,6 +1,6 @@
 // Text encodings: UTF-8 checks, repairs and cuts, and Windows-1251 both ways through
 // the code page's own table (no dependence on the system's converters).
-#include "platform/text_encoding.h"
+#include "platform/core/text_encoding.h"
 
 #include <algorithm>
 #include <cstdint>

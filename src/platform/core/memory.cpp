@@ -1,5 +1,5 @@
 // Allocator tuning through glibc's mallopt.
-#include "platform/memory.h"
+#include "platform/core/memory.h"
 
 #include <malloc.h>
 

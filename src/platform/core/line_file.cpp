@@ -1,12 +1,12 @@
 // Line-by-line text file over stdio.
-#include "platform/line_file.h"
+#include "platform/core/line_file.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace zembrol::platform {
 

@@ -1,5 +1,5 @@
 // Files and folders on POSIX.
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

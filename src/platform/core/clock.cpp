@@ -1,5 +1,5 @@
 // Clock and sleeps on POSIX.
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 #include <time.h>
 
