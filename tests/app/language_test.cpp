@@ -1,11 +1,14 @@
 // Language files and lang.txt: lookups, fallbacks and the mode captions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/language.h"
 #include "game/key_bindings.h"
 #include "log_fixture.h"
+#include "platform/core/profile.h"
 
 using namespace zembrol;
 using zembrol::testing::LogFixture;
@@ -228,5 +231,60 @@ TEST(Language, ShippedFilesGiveTheKeysTabInBothLanguages) {
         // A message keeps the places its values go to.
         for (const char* mark : {"%1", "%2", "%3"})
             EXPECT_EQ(english.find(mark) == std::string::npos, russian.find(mark) == std::string::npos) << key << mark;
+    }
+}
+
+namespace {
+// A language file's lines "[section]" and "key=value" in order: (section, key, value).
+struct IniLine {
+    std::string section, key, value;
+};
+std::vector<IniLine> IniLines(const std::string& path) {
+    std::vector<IniLine> lines;
+    std::ifstream in(path);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind('[', 0) == 0) section = line;
+        else if (line.rfind(';', 0) != 0 && line.find('=') != std::string::npos)
+            lines.push_back({section, line.substr(0, line.find('=')), line.substr(line.find('=') + 1)});
+    }
+    return lines;
+}
+std::string Placeholders(const std::string& text) {
+    std::string found;
+    for (size_t at = text.find('%'); at != std::string::npos && at + 1 < text.size(); at = text.find('%', at + 1))
+        if (text[at + 1] >= '1' && text[at + 1] <= '9') found += text.substr(at, 2);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+}  // namespace
+
+// Every shipped language holds the English file's keys in its order, names itself and its
+// locale, leaves no text a "..." or empty where English has one, and keeps every %1, %2, %3
+// a text is filled in through.
+TEST(Language, EveryShippedLanguageHoldsEveryTextOfTheEnglishFile) {
+    ShippedFiles f;
+    const std::string folder = std::string(ZEMBROL_SOURCE_DIR) + "/data/lang/";
+    const std::vector<IniLine> english = IniLines(folder + "english.ini");
+    std::vector<std::string> files;
+    ASSERT_TRUE(f.lang.get_languages(&files));
+    EXPECT_GE(files.size(), 7u);
+    for (const std::string& file : files) {
+        const std::vector<IniLine> lines = IniLines(folder + file);
+        ASSERT_EQ(lines.size(), english.size()) << file;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const IniLine &e = english[k], &t = lines[k];
+            ASSERT_EQ(t.section + t.key, e.section + e.key) << file << " line " << k;
+            EXPECT_NE(t.value, "...") << file << " " << t.key;
+            EXPECT_EQ(t.value.empty(), e.value.empty()) << file << " " << t.key;
+            EXPECT_EQ(Placeholders(t.value), Placeholders(e.value)) << file << " " << t.key;
+            const auto letters = std::count_if(t.value.begin(), t.value.end(), [](char c) { return (c & 0xC0) != 0x80; });
+            EXPECT_LE(letters, 254) << file << " " << t.key;
+        }
+        EXPECT_NE(f.lang.LanguageName(file), file) << file << " names itself";
+        const std::string locale = platform::GetPrivateProfileString("Language", "Locale", "", folder + file);
+        EXPECT_FALSE(locale.empty()) << file;
+        EXPECT_EQ(f.lang.FileForLocale(locale + "_XX.UTF-8"), file) << file << " is the file of its locale";
     }
 }
