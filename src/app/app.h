@@ -58,7 +58,8 @@ public:
     int Main();
     // Shutdown: releases everything once, in a fixed order. Safe to call twice.
     void g_Exit();
-    // 1 at 96 dots per inch, 2 at any other value, 3 when the check failed.
+    // 1 at 96 dots per inch, 2 at any other value (the window scales: nothing is
+    // asked), 3 when the check failed.
     int g_CheckScreenScale();
     // Creates the 3D device on the main window, then the sound device; false when
     // the 3D device cannot be made (the game runs silent without sound).
@@ -146,7 +147,7 @@ public:
     void NoticeUnreadable(const std::string& path, const std::string& why) override;
     const CommandLine& Options() const { return options_; }
     // Window pixels per pixel of the base layout.
-    float UiScale() const override { return static_cast<float>(desktopDpi_) / 96.0f; }
+    float UiScale() const override { return windowScale_; }
     // The monospaced face of tables (null without one, or without a window).
     ImFont* UiListFont() const override { return ui_.ListFont(); }
 
@@ -323,6 +324,7 @@ private:
     bool videoReady_ = false;
     uint32_t timerPeriod_ = 0;       // 0: none obtained
     int desktopDpi_ = 96;
+    float windowScale_ = 1.0f;       // window pixels per base pixel at start: the desktop's, as far as the screen allows
     int padView_ = 0;                // the camera view a gamepad's shoulders last chose (0..6)
 };
 

@@ -23,6 +23,14 @@ namespace zembrol {
 namespace {
 constexpr int kSplashWidth = 360, kSplashHeight = 150;
 const char* const kVersion = ZEMBROL_VERSION;
+
+// "1.5": a scale as the log gives it, at most two decimals.
+std::string ScaleText(float scale) {
+    std::string s = std::to_string(std::lround(scale * 100) / 100.0);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
 }  // namespace
 
 App::App(CommandLine options)
@@ -147,15 +155,9 @@ int App::Main() {
             // An X error is written down and the game goes on; the log has it from the next pass.
             platform::SetXErrorLog([this](const std::string& line) { log_.f_Log(line, kLogPlain, false); });
         }
-        switch (g_CheckScreenScale()) {
-            case 2:
-                if (!AskOkCancel(BoxText(kTextDpiQuestion), platform::BoxIcon::Question)) return 0;
-                break;
-            case 3:
-                if (!AskOkCancel(BoxText(kTextContinueLoading), platform::BoxIcon::Critical)) return 0;
-                break;
-            default: break;
-        }
+        // The window scales with the desktop's dots per inch: nothing to ask at any value.
+        if (g_CheckScreenScale() == 3 && !AskOkCancel(BoxText(kTextContinueLoading), platform::BoxIcon::Critical))
+            return 0;
         ShowSplash();
         if (!language_.set_lang(false))
             NoteRunProblem("the language could not be read from " + paths_.root + "/lang.txt");
@@ -280,6 +282,7 @@ int App::g_CheckScreenScale() {
     }
     log_.f_Log("XPIXELSPERINCH=" + std::to_string(dpi), kLogPlain, true);
     desktopDpi_ = dpi;
+    windowScale_ = dpi / 96.0f;
     return dpi == 96 ? 1 : 2;
 }
 
@@ -334,8 +337,15 @@ bool App::d_InitD3D() {
     if (!videoReady_) return false;
     log_.f_Log("d_InitD3D()", kLogEnter, true);
     std::string error;
-    // The window keeps its base layout at any desktop scale: it grows with the dots per inch.
-    const float scale = desktopDpi_ > 0 ? desktopDpi_ / 96.0f : 1.0f;
+    // The window keeps its base layout at any desktop scale: it grows with the dots per
+    // inch, as far as the screen has room for it.
+    int screenW = 0, screenH = 0;
+    platform::UsableScreenSize(&screenW, &screenH);
+    windowScale_ = render::WindowScale(desktopDpi_, screenW, screenH);
+    log_.f_Log("window scale " + ScaleText(windowScale_) + " at " + std::to_string(desktopDpi_) + " dpi on a " +
+                   std::to_string(screenW) + "x" + std::to_string(screenH) + " screen",
+               kLogPlain, true);
+    const float scale = windowScale_;
     if (!mainWindow_.Create(kAppTitle, static_cast<int>(std::lround(render::kBaseWindowWidth * scale)),
                             static_cast<int>(std::lround(render::kBaseWindowHeight * scale)), &error)) {
         log_.f_Log("d_InitD3D() - " + error, kLogPlain, false);

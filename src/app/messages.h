@@ -27,10 +27,6 @@ inline constexpr BoxTextKey kTextInitFailed{"msgInitFailed", "Zembrol could not 
 inline constexpr BoxTextKey kTextContinueLoading{"msgContinueLoading", "Continue loading?"};
 inline constexpr BoxTextKey kTextSoundInitFailed{"msgSoundInitFailed", "The sound device could not be opened"};
 inline constexpr BoxTextKey kTextDesktopUnknown{"msgDesktopUnknown", "The desktop's settings could not be read"};
-inline constexpr BoxTextKey kTextDpiQuestion{
-    "msgDpiQuestion",
-    "The Zembrol window is laid out for a desktop of 96 dots per inch; at this desktop's setting it may look "
-    "out of proportion.\nContinue loading?"};
 inline constexpr BoxTextKey kTextNoDesktopHandler{"msgNoDesktopHandler",
                                                   "No program was found to open files and links (xdg-open): %1"};
 inline constexpr BoxTextKey kTextBadParameters{"msgBadParameters", "Invalid parameters"};

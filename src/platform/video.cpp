@@ -81,6 +81,14 @@ std::string VideoError() { return SDL_GetError(); }
 
 void OverrideDesktopDpi(int dpi) { g_dpiOverride = dpi; }
 
+bool UsableScreenSize(int* width, int* height) {
+    SDL_Rect usable;
+    if (!g_ready || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
+    *width = usable.w;
+    *height = usable.h;
+    return true;
+}
+
 bool DesktopDpi(int* dpi) {
     if (g_dpiOverride > 0) {
         *dpi = g_dpiOverride;

@@ -21,5 +21,7 @@ std::string VideoError();
 // A value set with OverrideDesktopDpi (tests, --dpi) is returned instead.
 bool DesktopDpi(int* dpi);
 void OverrideDesktopDpi(int dpi);
+// The first display's area free of panels and docks; false when unknown.
+bool UsableScreenSize(int* width, int* height);
 
 }  // namespace zembrol::platform

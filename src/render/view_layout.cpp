@@ -6,6 +6,15 @@
 
 namespace zembrol::render {
 
+float WindowScale(int dpi, int usableWidth, int usableHeight) {
+    const float desktop = dpi > 0 ? static_cast<float>(dpi) / 96.0f : 1.0f;
+    if (usableWidth <= 0 || usableHeight <= 0) return desktop;
+    const float fit = std::min(static_cast<float>(usableWidth) / kBaseWindowWidth,
+                               static_cast<float>(usableHeight) / kBaseWindowHeight);
+    if (desktop <= fit) return desktop;
+    return std::max(0.5f, std::floor(fit * 4.0f) / 4.0f);
+}
+
 ViewRect LayoutView(int w, int h) {
     ViewRect v;
     if (w <= 0 || h <= 0) return v;

@@ -23,6 +23,11 @@ struct ViewRect {
 // taller window shows bands beside or above it, never a stretched picture).
 ViewRect LayoutView(int drawableWidth, int drawableHeight);
 
+// The scale the main window opens at: the desktop's (dots per inch / 96) when the
+// window fits the usable screen at it, else the largest quarter step that fits (the
+// window's smallest scale, a half, at least). An unknown screen (0) takes the desktop's.
+float WindowScale(int dpi, int usableWidth, int usableHeight);
+
 // Width / height of the view, the projection's aspect.
 inline float Aspect(const ViewRect& v) {
     return v.height > 0 ? static_cast<float>(v.width) / static_cast<float>(v.height) : 1.0f;

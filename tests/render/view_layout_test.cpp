@@ -19,3 +19,15 @@ TEST(ViewLayout, KeepsItsShapeCentredInAnyWindow) {
         EXPECT_EQ(v.x, c.ox + static_cast<int>(std::lround(kBaseViewX * c.scale)));
     }
 }
+
+// The window opens at the desktop's scale when the screen has room for it, else at the
+// largest quarter step that fits (192 dpi on 1280 x 1024: 1.5, a 1200 x 900 window).
+TEST(ViewLayout, TheWindowScaleFollowsTheDesktopAsFarAsTheScreenAllows) {
+    struct Case { int dpi, w, h; float scale; };
+    for (const Case& c : {Case{96, 1280, 1024, 1}, Case{144, 1280, 1024, 1.5f}, Case{192, 1280, 1024, 1.5f},
+                          Case{192, 3840, 2160, 2}, Case{120, 1920, 1080, 1.25f}, Case{288, 1920, 1080, 1.75f},
+                          Case{72, 1280, 1024, 0.75f}, Case{96, 640, 480, 0.75f}, Case{96, 300, 200, 0.5f},
+                          Case{192, 0, 0, 2}}) {
+        EXPECT_FLOAT_EQ(WindowScale(c.dpi, c.w, c.h), c.scale) << c.dpi << " dpi on " << c.w << "x" << c.h;
+    }
+}
