@@ -229,6 +229,8 @@ private:
     // Where the view's log records and failures go.
     render::RenderReports ViewReports();
     void UseView(std::unique_ptr<render::View> view);
+    // The words over the scene from the main window's captions.
+    void ShowSceneTexts();
     bool InitRenderGlobals();
     void DrawScene();
     // Pressing or releasing the pause button.

@@ -24,9 +24,11 @@ render::RenderReports App::ViewReports() {
 
 void App::UseView(std::unique_ptr<render::View> view) {
     view_ = std::move(view);
-    view_->SetSceneTexts({captions_.txtPause, captions_.lblLevel});
+    ShowSceneTexts();
     viewEvents_.Attach(*view_, session_->state);
 }
+
+void App::ShowSceneTexts() { view_->SetSceneTexts({captions_.txtPause, captions_.lblLevel}); }
 
 bool App::InitRenderer() {
     platform::KeepFrameMemory();

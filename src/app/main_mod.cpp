@@ -17,6 +17,7 @@
 #include "platform/x_errors.h"
 #include "render/null_view.h"
 #include "render/view_layout.h"
+#include "settings/setting_value.h"
 
 namespace zembrol {
 
@@ -24,13 +25,6 @@ namespace {
 constexpr int kSplashWidth = 360, kSplashHeight = 150;
 const char* const kVersion = ZEMBROL_VERSION;
 
-// "1.5": a scale as the log gives it, at most two decimals.
-std::string ScaleText(float scale) {
-    std::string s = std::to_string(std::lround(scale * 100) / 100.0);
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
 }  // namespace
 
 App::App(CommandLine options)
@@ -45,7 +39,7 @@ App::App(CommandLine options)
     config_.SetRunValues(options_.sets);
     language_.SetCaptionSink([this](const MainCaptions& c) {
         captions_ = c;
-        if (view_) view_->SetSceneTexts({c.txtPause, c.lblLevel});
+        if (view_) ShowSceneTexts();
     });
     UseLanguageForBoxes(&language_);
     // Until a language file is applied the labels read in English.
@@ -62,7 +56,7 @@ App::App(CommandLine options)
     session_->target = this;
     // What a pass advances whether or not it draws: the camera move, the effects and
     // the music's fade-in.
-    session_->advanceFrame = [this](const GameState& state) {
+    session_->advanceFrame = [this](const GameState&) {
         results_.BeforePass();
         return AdvanceView();
     };
@@ -282,7 +276,6 @@ int App::g_CheckScreenScale() {
     }
     log_.f_Log("XPIXELSPERINCH=" + std::to_string(dpi), kLogPlain, true);
     desktopDpi_ = dpi;
-    windowScale_ = dpi / 96.0f;
     return dpi == 96 ? 1 : 2;
 }
 
@@ -342,7 +335,7 @@ bool App::d_InitD3D() {
     int screenW = 0, screenH = 0;
     platform::UsableScreenSize(&screenW, &screenH);
     windowScale_ = render::WindowScale(desktopDpi_, screenW, screenH);
-    log_.f_Log("window scale " + ScaleText(windowScale_) + " at " + std::to_string(desktopDpi_) + " dpi on a " +
+    log_.f_Log("window scale " + SettingText(&windowScale_) + " at " + std::to_string(desktopDpi_) + " dpi on a " +
                    std::to_string(screenW) + "x" + std::to_string(screenH) + " screen",
                kLogPlain, true);
     const float scale = windowScale_;

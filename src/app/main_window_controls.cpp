@@ -115,11 +115,10 @@ std::vector<ControlValue> App::MainWindowControls() {
     std::vector<ControlValue> shown = {
         {"lblFPS.Visible", FpsShown() ? "True" : "False"},
         {"chkPause", c.chkPause}, {"chkSet", c.chkSet}, {"chkHelp", c.chkHelp}, {"chkNew", c.chkNew},
-        {"chkView(0)", c.chkView0}, {"chkDemo", c.chkDemo}, {"chkExit", c.chkExit},
-        {"lblLevel", LevelLabelIn(s.lblLevel, c.lblLevel)}, {"txtPause", c.txtPause}};
+        {"chkView(0)", c.chkView0}, {"chkDemo", c.chkDemo}, {"chkExit", c.chkExit}};
+    c.lblLevel = LevelLabelIn(s.lblLevel, c.lblLevel);
     for (const MainLabelKey& k : MainLabelKeys())
-        if (const std::string* text = k.field(c); text != &c.lblLevel && text != &c.lblCountLines && text != &c.txtPause)
-            shown.push_back({k.key, *text});
+        if (const std::string* text = k.field(c); text != &c.lblCountLines) shown.push_back({k.key, *text});
     for (size_t i = 0; i < s.lblCountLines.size(); ++i)
         shown.push_back({"lblCountLines(" + std::to_string(i) + ")", CountLinesLabelIn(s.lblCountLines[i], c.lblCountLines)});
     return shown;

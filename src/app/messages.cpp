@@ -14,9 +14,7 @@ const Language* boxLanguage = nullptr;
 void UseLanguageForBoxes(const Language* language) { boxLanguage = language; }
 
 std::string BoxText(const BoxTextKey& text, const std::vector<std::string>& values) {
-    std::string s = FillIn(boxLanguage ? boxLanguage->TextOr("Messages", text.key, text.english) : text.english, values);
-    for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-    return s;
+    return FillIn(boxLanguage ? boxLanguage->TextOr("Messages", text.key, text.english) : text.english, values);
 }
 
 platform::BoxAnswer ShowBox(const std::string& text, platform::BoxIcon icon, platform::BoxButtons buttons,

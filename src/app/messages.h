@@ -39,8 +39,7 @@ inline constexpr BoxTextKey kCaptionNo{"btnNo", "No"};
 
 // The boxes speak `language` from now on (null: English).
 void UseLanguageForBoxes(const Language* language);
-// A box text in the player's language, `values` in place of %1, %2, ...; "\n" in a
-// language file's line starts a new line.
+// A box text in the player's language, `values` in place of %1, %2, ...
 std::string BoxText(const BoxTextKey& text, const std::vector<std::string>& values = {});
 
 // A runtime error as the error report shows it: a number and a description.

@@ -21,6 +21,11 @@ KeyOutcome OnKeyDown(Session& s, const KeyPress& key, WindowCommands& window) {
     if (key.alt && key.code == vk::F4 && !key.shift && !key.ctrl) return Ran(window.CloseMainWindow());
     if (key.shift || key.ctrl || key.alt) return KeyOutcome::Ignored;
     const KeyAction action = s.settings.keys.ActionOf(key.code);
+    // A held key acts once for the window commands: a held Esc would pause and go on by
+    // turns, a held F12 save again and again.
+    const bool windowCommand = action == KeyAction::Pause || action == KeyAction::MaterialEditor ||
+                               action == KeyAction::ReloadConfiguration || action == KeyAction::SaveConfiguration;
+    if (key.repeat && windowCommand) return KeyOutcome::Ignored;
     switch (action) {
         case KeyAction::MoveLeft:
         case KeyAction::MoveRight: {
@@ -34,12 +39,10 @@ KeyOutcome OnKeyDown(Session& s, const KeyPress& key, WindowCommands& window) {
         case KeyAction::Drop: Apply(s, Command::Drop()); return KeyOutcome::Done;
         case KeyAction::Inversia: Apply(s, Command::Inversia()); return KeyOutcome::Done;
         case KeyAction::TakeBack: Apply(s, Command::TakeBack()); return KeyOutcome::Done;
-        // A held key acts once for the window commands: a held Esc would pause and go
-        // on by turns, a held F12 save again and again.
-        case KeyAction::Pause: return key.repeat ? KeyOutcome::Ignored : Ran(window.EscPause());
-        case KeyAction::MaterialEditor: return key.repeat ? KeyOutcome::Ignored : Ran(window.OpenMaterialEditor());
-        case KeyAction::ReloadConfiguration: return key.repeat ? KeyOutcome::Ignored : Ran(window.ReloadConfiguration());
-        case KeyAction::SaveConfiguration: return key.repeat ? KeyOutcome::Ignored : Ran(window.SaveConfiguration());
+        case KeyAction::Pause: return Ran(window.EscPause());
+        case KeyAction::MaterialEditor: return Ran(window.OpenMaterialEditor());
+        case KeyAction::ReloadConfiguration: return Ran(window.ReloadConfiguration());
+        case KeyAction::SaveConfiguration: return Ran(window.SaveConfiguration());
         case KeyAction::DemoSpeed1: case KeyAction::DemoSpeed2: case KeyAction::DemoSpeed3:
             Apply(s, Command::DemoSpeed(static_cast<int>(action) - static_cast<int>(KeyAction::DemoSpeed1) + 1));
             return KeyOutcome::Done;

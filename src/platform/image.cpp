@@ -159,14 +159,8 @@ bool DecodeJpegInto(std::string_view bytes, std::vector<uint8_t>* pixels, int* w
 }
 
 bool DecodeJpeg(std::string_view bytes, RgbaImage* out, std::string* error) {
-    std::vector<uint8_t> pixels;
     std::string why;
-    int w = 0, h = 0;
-    if (!DecodeJpegInto(bytes, &pixels, &w, &h, &why)) return Refuse(error, why);
-    out->width = w;
-    out->height = h;
-    out->pixels = std::move(pixels);
-    return true;
+    return DecodeJpegInto(bytes, &out->pixels, &out->width, &out->height, &why) || Refuse(error, why);
 }
 
 // ---- BMP and TGA: SDL's readers, after the header's size is read with SDL's own
@@ -204,7 +198,7 @@ bool DecodeWithSdl(std::string_view bytes, bool bmp, RgbaImage* out, std::string
     SDL_RWclose(rw);
     if (!loaded) {
         // Some readers give up without a word.
-        const std::string why = bmp ? SDL_GetError() : IMG_GetError();
+        const std::string why = SDL_GetError();
         return Refuse(error, why.empty() ? "the image could not be decoded" : why);
     }
     // The reader's own size must be the one checked.

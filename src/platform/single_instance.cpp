@@ -11,9 +11,10 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace zembrol::platform {
 
@@ -21,16 +22,15 @@ namespace {
 constexpr char kShow[] = "show";
 
 // The socket's address: a name in the abstract namespace made of the lock file's full
-// path (hashed: the path may be longer than an address holds), so two folders never share one.
+// path (hashed: the path may be longer than an address holds; both ends hash it with
+// the same standard library, so they meet at the same name).
 socklen_t AddressOf(const std::string& lockFile, sockaddr_un* address) {
     char* real = realpath(lockFile.c_str(), nullptr);
     const std::string path = real ? real : lockFile;
     std::free(real);
-    uint64_t hash = 1469598103934665603ull;   // FNV-1a
-    for (unsigned char c : path) hash = (hash ^ c) * 1099511628211ull;
-    static const char kDigits[] = "0123456789abcdef";
-    std::string name = "zembrol-";
-    for (int k = 60; k >= 0; k -= 4) name += kDigits[(hash >> k) & 0xF];
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016zx", std::hash<std::string>{}(path));
+    const std::string name = std::string("zembrol-") + hex;
     std::memset(address, 0, sizeof *address);
     address->sun_family = AF_UNIX;
     std::memcpy(address->sun_path + 1, name.data(), name.size());   // sun_path[0] = 0: abstract
